@@ -1,0 +1,44 @@
+# The kinds of target that the project has. PORTABLE sources are built by every preset, WINDOWS sources by win32 alone.
+
+# velkin_library(<name> [PORTABLE <source>...] [WINDOWS <source>...] [USES <library>...] [WINDOWS_USES <library>...])
+function(velkin_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PORTABLE;WINDOWS;USES;WINDOWS_USES")
+    if(WIN32 OR arg_PORTABLE)
+        add_library(${name} STATIC ${arg_PORTABLE})
+        target_link_libraries(${name} PUBLIC ${arg_USES})
+    endif()
+    if(WIN32)
+        target_sources(${name} PRIVATE ${arg_WINDOWS})
+        target_link_libraries(${name} PUBLIC ${arg_WINDOWS_USES})
+    endif()
+endfunction()
+
+# velkin_test(<name> ...), with the arguments of velkin_library, makes <name>_test. CTest runs it as a whole, since
+# starting a Windows process is slow.
+function(velkin_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PORTABLE;WINDOWS;USES;WINDOWS_USES")
+    if(WIN32 OR arg_PORTABLE)
+        add_executable(${name}_test ${arg_PORTABLE})
+        target_link_libraries(${name}_test PRIVATE harness ${arg_USES})
+        add_test(NAME ${name} COMMAND ${name}_test)
+    endif()
+    if(WIN32)
+        target_sources(${name}_test PRIVATE ${arg_WINDOWS})
+        target_link_libraries(${name}_test PRIVATE ${arg_WINDOWS_USES})
+    endif()
+endfunction()
+
+# velkin_benchmark(<name> SOURCES <source>... USES <library>...) makes <name>_bench.
+function(velkin_benchmark name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    add_executable(${name}_bench ${arg_SOURCES})
+    target_link_libraries(${name}_bench PRIVATE benchmark::benchmark ${arg_USES})
+endfunction()
+
+# velkin_fuzzer(<name> SOURCES <source>... USES <library>...) makes <name>_fuzz.
+function(velkin_fuzzer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    add_executable(${name}_fuzz ${arg_SOURCES})
+    target_link_libraries(${name}_fuzz PRIVATE ${arg_USES})
+    target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+endfunction()
