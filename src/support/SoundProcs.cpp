@@ -1,0 +1,5 @@
+#include "support/SoundProcs.h"
+
+void InitSoundProcs(const TCPUFeatures&) {
+    SetPanLaw(PanLaw);
+}
