@@ -59,6 +59,8 @@ IVORY = "#f4efe4"
 FORMULA_TEXT = "#ffdfae"
 AMBER = "#ffab2e"
 GRAPH_LINE = "#b9e4ee"
+GRID = "#1f2740"
+GRID_LEGEND = "#4d5785"
 
 
 class Shape(NamedTuple):
@@ -139,27 +141,26 @@ def draw_plate(image):
 
 def draw_title(image):
     """The name, whose V runs on into a root sign over the other letters."""
-    root = [(8, 17), (11, 16), (17, 25), (25, 8), (97, 8)]
+    root = [(9, 15), (12, 14), (17.5, 23.5), (25, 8), (96, 8)]
     letters = [
-        [(39, 13), (30, 13), (30, 24), (39, 24)], [(30, 18.5), (37, 18.5)],
-        [(46, 13), (46, 24), (54, 24)],
-        [(61, 13), (61, 24)], [(70, 13), (62, 20)], [(65, 18), (70, 24)],
-        [(77, 13), (77, 24)],
-        [(85, 24), (85, 13), (96, 24), (96, 13)],
+        [(39, 13), (30, 13), (30, 23), (39, 23)], [(30, 18), (37, 18)],
+        [(46, 13), (46, 23), (54, 23)],
+        [(61, 13), (61, 23)], [(70, 13), (61, 20)], [(65, 17), (70, 23)],
+        [(77, 13), (77, 23)],
+        [(85, 23), (85, 13), (95, 23), (95, 13)],
     ]
     fill(image, stroke(2, root), "#ffc566", AMBER)
     fill(image, stroke(2, *letters), IVORY)
-    write(image, "FORMULA CONTROLLER", 8, 30, LEGEND)
+    write(image, "FORMULA CONTROLLER", 8, 28, LEGEND)
 
 
 def draw_knob(image, name, box):
     """A pale cap, on which both colours of the pointer show, inside a scale over the pointer's 270 degrees."""
     x, y = box.centre()
-    for step in range(9):
-        angle = math.radians(225 - step * 270 / 8)
-        major = step % 4 == 0
-        fill(image, disc(x + 15 * math.cos(angle), y - 15 * math.sin(angle), 1.1 if major else 0.8),
-             IVORY if major else LEGEND)
+    for step in range(11):
+        angle = math.radians(225 - step * 27)
+        mark_x, mark_y = x + round(14.6 * math.cos(angle)), y - round(14.6 * math.sin(angle))
+        fill(image, disc(mark_x, mark_y, 0.7), LEGEND if step % 5 else AMBER)
     fill(image, disc(x, y + 2, 12), BLACK, opacity=0.55, blur=4)
     fill(image, disc(x, y, 12.3), SHADOW)
     fill(image, disc(x, y, 11.3), WHITE, "#8189a6")
@@ -176,9 +177,11 @@ def draw_well(image, box, radius=2.5):
 def draw_grid(image):
     """A row for each quarter of the output's range, and a column for each 128 ticks back from the newest."""
     for y in range(GRAPH.top, GRAPH.bottom, 10):
-        fill(image, row(GRAPH.left, GRAPH.right, y), GRAPH_LINE, opacity=0.08 if (y - GRAPH.top) % 20 else 0.16)
+        fill(image, row(GRAPH.left, GRAPH.right, y), GRID, opacity=0.5 if (y - GRAPH.top) % 20 else 1)
     for x in range(GRAPH.right - 1, GRAPH.left, -32):
-        fill(image, rounded(Box(x, GRAPH.top, x + 1, GRAPH.bottom)), GRAPH_LINE, opacity=0.08)
+        fill(image, rounded(Box(x, GRAPH.top, x + 1, GRAPH.bottom)), GRID, opacity=0.5)
+    write(image, "1", GRAPH.left, GRAPH.top + 3, GRID_LEGEND)
+    write(image, "0", GRAPH.left, GRAPH.bottom - 8, GRID_LEGEND)
 
 
 def background():
@@ -189,10 +192,12 @@ def background():
         draw_knob(image, name, box)
     write(image, "OUT", centred(METER, "OUT", lettering.NARROW), 12, LEGEND, lettering.NARROW)
     draw_well(image, METER.grown(1), 1.5)
-    write(image, "FORMULA", 8, 44, LEGEND)
+    write(image, "f(a,b,c) =", 8, 43, FORMULA_TEXT, lettering.SMALL)
     draw_well(image, FORMULA_WELL)
     fill(image, row(FORMULA_WELL.left, FORMULA_WELL.right, ERROR_RULE), "#232842")
     draw_well(image, PAGE_WELL)
+    corner_under_first_tab = control(PAGE_WELL.left, PAGE_WELL.top, 3, 3)
+    fill(image, rounded(corner_under_first_tab), BLACK)
     draw_grid(image)
     return image
 
@@ -223,7 +228,7 @@ def draw_tabs(image, selected):
 
 def draw_meter(image, lit):
     bar = rounded(METER.grown(-1)._replace(top=METER.top, bottom=METER.bottom))
-    fill(image, bar, GRAPH_LINE, "#4fa3c7", opacity=1 if lit else 0.16)
+    fill(image, bar, *(("#e2f7fc", "#6cbfdc") if lit else (GRID,)))
     for y in range(METER.top + 1, METER.bottom, 2):
         fill(image, row(METER.left, METER.right, y), BLACK, opacity=0.45)
 
