@@ -58,9 +58,15 @@ LEGEND = "#a3add3"
 IVORY = "#f4efe4"
 FORMULA_TEXT = "#ffdfae"
 AMBER = "#ffab2e"
-GRAPH_LINE = "#b9e4ee"
 GRID = "#1f2740"
 GRID_LEGEND = "#4d5785"
+
+# Shades, from top to bottom.
+PLATE = "#394268", "#232842"
+BUTTON = "#6672a6", "#4d5785"
+BUTTON_HOVER = "#ffcf7d", AMBER
+METER_LIT = "#e2f7fc", "#6cbfdc"
+METER_UNLIT = GRID, GRID
 
 
 class Shape(NamedTuple):
@@ -135,7 +141,7 @@ def centred(box, text, font=lettering.CAPITALS):
 def draw_plate(image):
     fill(image, rounded(PANEL), SHADOW)
     face = PANEL.grown(-1)
-    fill(image, rounded(face, 1.5), "#394268", "#232842")
+    fill(image, rounded(face, 1.5), *PLATE)
     fill(image, row(face.left + 1, face.right - 1, face.top), WHITE, opacity=0.16)
 
 
@@ -165,7 +171,7 @@ def draw_knob(image, name, box):
     fill(image, disc(x, y, 12.3), SHADOW)
     fill(image, disc(x, y, 11.3), WHITE, "#8189a6")
     fill(image, disc(x, y, 9.9), "#dde2ee", "#f7f9fd")
-    write(image, name, centred(box, name, lettering.BOLD) + 1, 38, FORMULA_TEXT, lettering.BOLD)
+    write(image, name, centred(box, name, lettering.BOLD), 38, FORMULA_TEXT, lettering.BOLD)
 
 
 def draw_well(image, box, radius=2.5):
@@ -192,9 +198,9 @@ def background():
         draw_knob(image, name, box)
     write(image, "OUT", centred(METER, "OUT", lettering.NARROW), 12, LEGEND, lettering.NARROW)
     draw_well(image, METER.grown(1), 1.5)
-    write(image, "f(a,b,c) =", 8, 43, FORMULA_TEXT, lettering.SMALL)
+    write(image, "f(a,b,c) =", 8, 42, FORMULA_TEXT, lettering.SMALL)
     draw_well(image, FORMULA_WELL)
-    fill(image, row(FORMULA_WELL.left, FORMULA_WELL.right, ERROR_RULE), "#232842")
+    fill(image, row(FORMULA_WELL.left, FORMULA_WELL.right, ERROR_RULE), GRID)
     draw_well(image, PAGE_WELL)
     corner_under_first_tab = control(PAGE_WELL.left, PAGE_WELL.top, 3, 3)
     fill(image, rounded(corner_under_first_tab), BLACK)
@@ -205,7 +211,7 @@ def background():
 def draw_button(image, box, text, font, text_top, hover):
     face = box._replace(bottom=box.bottom - 1)
     fill(image, rounded(box, 2), SHADOW, opacity=0.8)
-    fill(image, rounded(face, 2), *(("#ffcf7d", AMBER) if hover else ("#6672a6", "#4d5785")))
+    fill(image, rounded(face, 2), *(BUTTON_HOVER if hover else BUTTON))
     write(image, text, centred(box, text, font), box.top + text_top, "#2a1800" if hover else WHITE, font)
 
 
@@ -228,7 +234,7 @@ def draw_tabs(image, selected):
 
 def draw_meter(image, lit):
     bar = rounded(METER.grown(-1)._replace(top=METER.top, bottom=METER.bottom))
-    fill(image, bar, *(("#e2f7fc", "#6cbfdc") if lit else (GRID,)))
+    fill(image, bar, *(METER_LIT if lit else METER_UNLIT))
     for y in range(METER.top + 1, METER.bottom, 2):
         fill(image, row(METER.left, METER.right, y), BLACK, opacity=0.45)
 
