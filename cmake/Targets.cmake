@@ -13,6 +13,18 @@ function(velkin_library name)
     endif()
 endfunction()
 
+# velkin_resources(<library> <script> <file>...) puts a resource script of resources/, which names the given files, into
+# whatever links the library. The linker would drop it from the archive itself, as nothing refers to it.
+function(velkin_resources library script)
+    if(WIN32)
+        set(folder ${PROJECT_SOURCE_DIR}/resources)
+        list(TRANSFORM ARGN PREPEND ${folder}/)
+        add_library(${library}_resources OBJECT ${folder}/${script})
+        set_source_files_properties(${folder}/${script} PROPERTIES INCLUDE_DIRECTORIES ${folder} OBJECT_DEPENDS "${ARGN}")
+        target_sources(${library} INTERFACE $<TARGET_OBJECTS:${library}_resources>)
+    endif()
+endfunction()
+
 # velkin_test(<name> ...), with the arguments of velkin_library, makes <name>_test. CTest runs it as a whole, since
 # starting a Windows process is slow.
 function(velkin_test name)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "toolkit/CustomEdit.h"
+
+/// A field for one line of text.
+class TEdit : public TCustomEdit {
+public:
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+    void DefineProperties(TFiler& filer) override;
+
+protected:
+    void CreateParams(TCreateParams& params) const override;
+    void WindowCreated() override;
+    void WindowDestroying() override;
+    HBRUSH ControlColors(HDC dc) override;
+    void CMColorChanged() override;
+
+private:
+    std::string savedText_; ///< The text while there is no window.
+    TUniqueBrush brush_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/Event.h"
+#include "toolkit/Component.h"
+
+/// A timer on Windows' timer messages: cheap, coarse, and never more than one tick behind. It starts disabled.
+class TTimer : public TComponent {
+public:
+    ~TTimer() override;
+
+    TNotifyEvent OnTimer;
+
+    bool Enabled() const { return enabled_; }
+    /// Throws `EOutOfResources` if Windows has no timer left.
+    void SetEnabled(bool enabled);
+
+    /// In milliseconds. Setting it starts the count anew.
+    int Interval() const { return interval_; }
+    void SetInterval(int interval);
+
+    /// Fires the timer that a WM_TIMER names, if it is still running.
+    static void Dispatch(std::uintptr_t id);
+
+private:
+    void Restart();
+
+    int interval_ = 1000;
+    bool enabled_ = false;
+    TTimer* nextRunning_ = nullptr;
+};
