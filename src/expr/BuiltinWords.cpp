@@ -1,0 +1,187 @@
+#include "expr/BuiltinWords.h"
+
+#include "expr/Function.h"
+#include "expr/Operands.h"
+#include "expr/Routines.h"
+#include "runtime/Rounding.h"
+#include "support/SysTools.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+// Saved songs depend on every value here, the odd ones included.
+
+namespace {
+
+/// The precision that the processor computes in anyway. On the x87 it is the extended one, whose maths functions
+/// are linked into the library and so give the same values on every version of Windows.
+using TReal = std::double_t;
+
+constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr long double Tolerance = 1e-30L;
+constexpr int LargestFiniteFactorial = 170;
+
+std::int64_t Round(double a) {
+    return RoundToInt64(a);
+}
+
+/// What "if" and "not" take for a truth value.
+std::uint8_t LowByte(double a) {
+    return static_cast<std::uint8_t>(Round(a));
+}
+
+double Factorial(double a) {
+    const std::int64_t n = Round(a);
+    if (n > LargestFiniteFactorial)
+        return std::numeric_limits<double>::infinity();
+    long double product = 1;
+    for (int factor = 2; factor <= n; ++factor)
+        product *= factor;
+    return static_cast<double>(product);
+}
+
+/// The processor would trap on these operands, and a trap is no exception.
+std::lldiv_t Divide(double a, double b) {
+    const std::int64_t dividend = Round(a);
+    const std::int64_t divisor = Round(b);
+    if (divisor == 0)
+        throw EDivByZero();
+    if (dividend == INT64_MIN && divisor == -1)
+        throw EIntOverflow();
+    return {.quot = dividend / divisor, .rem = dividend % divisor};
+}
+
+double PowerBySquaring(long double base, std::int32_t exponent) {
+    auto bits = static_cast<std::uint32_t>(std::abs(std::int64_t{exponent}));
+    long double result = bits & 1 ? base : 1;
+    while (bits >>= 1) {
+        base *= base;
+        if (bits & 1)
+            result *= base;
+    }
+    return static_cast<double>(exponent < 0 ? 1 / result : result);
+}
+
+constexpr auto IntPower = [](double a, double b) { return PowerBySquaring(a, static_cast<std::int32_t>(Round(b))); };
+
+constexpr auto Power = [](double a, double b) -> TReal {
+    if (std::abs(b) <= INT32_MAX && static_cast<std::int32_t>(b) == b)
+        return PowerBySquaring(a, static_cast<std::int32_t>(b));
+    if (a == 0)
+        return 0;
+    // The value is e^(b ln a), which has none in these cases although `pow` may give one.
+    if (a < 0 || (a == 1 && !std::isfinite(b)))
+        return NotANumber;
+    return std::pow(TReal{a}, TReal{b});
+};
+
+constexpr auto Equal = [](long double a, long double b) { return std::abs(a - b) < Tolerance; };
+constexpr auto Unequal = [](long double a, long double b) {
+    return std::isunordered(a, b) || std::abs(a - b) > Tolerance;
+};
+
+/// The other leg of a right triangle with the hypotenuse 1.
+TReal OtherLeg(TReal a) {
+    return std::sqrt((1 + a) * (1 - a));
+}
+
+struct TBuiltin {
+    template <class Formula>
+    constexpr TBuiltin(const char* name, int priority, Formula formula)
+        : Name(name), Routine(RoutineOf(formula)), NArgs(ArgCountOf(formula)), Priority(priority) {}
+
+    template <class Formula>
+    constexpr TBuiltin(const char* name, Formula formula) : TBuiltin(name, 0, formula) {}
+
+    const char* Name;
+    TExprFunc Routine;
+    int NArgs;
+    int Priority;
+};
+
+enum TPriority {
+    prTightest = 10,
+    prPower = 20,
+    prProduct = 30,
+    prSum = 40,
+    prComparison = 50,
+    prNot = 60,
+    prLogic = 70
+};
+
+constexpr TBuiltin ArithmeticOperators[] = {
+    {"!", prTightest, [](double a) { return Factorial(a); }},
+    {"%", prTightest, [](double a) { return a * 0.01; }},
+    {"-@", prTightest, [](double a) { return -a; }},
+    {"+@", prTightest, [](double a) { return a; }},
+    {"^", prPower, Power},
+    {"^@", prPower, IntPower},
+    {"*", prProduct, [](double a, double b) { return a * b; }},
+    {"/", prProduct, [](double a, double b) { return a / b; }},
+    {"div", prProduct, [](double a, double b) { return Divide(a, b).quot; }},
+    {"mod", prProduct, [](double a, double b) { return Divide(a, b).rem; }},
+    {"+", prSum, [](double a, double b) { return a + b; }},
+    {"-", prSum, [](double a, double b) { return a - b; }},
+};
+
+constexpr TBuiltin BooleanOperators[] = {
+    {">", prComparison, [](double a, double b) { return a > b; }},
+    {">=", prComparison, [](double a, double b) { return a + Tolerance >= b; }},
+    {"<=", prComparison, [](double a, double b) { return b + Tolerance >= a; }},
+    {"<", prComparison, [](double a, double b) { return a < b || std::isunordered(a, b); }},
+    {"<>", prComparison, Unequal},
+    {"=", prComparison, Equal},
+    {"in", prTightest, Equal},
+    {"not", prNot, [](double a) { return LowByte(a) ^ 1; }},
+    {"or", prLogic, [](double a, double b) { return Round(a) | Round(b); }},
+    {"and", prLogic, [](double a, double b) { return Round(a) & Round(b); }},
+    {"xor", prLogic, [](double a, double b) { return Round(a) ^ Round(b); }},
+};
+
+constexpr TBuiltin Functions[] = {
+    {"exp", [](TReal a) { return std::exp(a); }},
+    {"if", [](double a, double b, double c) { return LowByte(a) != 0 ? b : c; }},
+    {"sqr", [](double a) { return a * a; }},
+    {"sqrt", [](TReal a) { return std::sqrt(a); }},
+    {"abs", [](double a) { return std::abs(a); }},
+    {"round", [](double a) { return Round(a); }},
+    {"trunc", [](double a) { return FastTrunc(RoundToSingle(a)); }},
+    {"ln", [](TReal a) { return std::log(a); }},
+    {"log10", [](TReal a) { return std::log10(a); }},
+    {"logN", [](long double a, long double b) { return std::log2(b) / std::log2(a); }},
+    {"power", Power},
+    {"pow", Power},
+    {"intpower", IntPower},
+    {"max", [](double a, double b) { return a >= b ? a : b; }},
+    {"min", [](double a, double b) { return a > b ? b : a; }},
+    {"sin", [](TReal a) { return std::sin(a); }},
+    {"cos", [](TReal a) { return std::cos(a); }},
+    {"tan", [](TReal a) { return std::tan(a); }},
+    {"arcsin", [](TReal a) { return std::atan2(a, OtherLeg(a)); }},
+    {"arccos", [](TReal a) { return std::atan2(OtherLeg(a), a); }},
+    {"arctan2", [](TReal a, TReal b) { return std::atan2(a, b); }},
+    {"sinh", [](TReal a) { return std::sinh(a); }},
+    {"cosh", [](TReal a) { return std::cosh(a); }},
+    {"tanh", [](TReal a) { return std::tanh(a); }},
+    {"arcsinh", [](TReal a) { return std::asinh(a); }},
+    {"arccosh", [](TReal a) { return std::acosh(a); }},
+    {"arctanh", [](TReal a) { return std::atanh(a); }},
+    {"degtorad", [](double a) { return a * 0.017453292519943295; }},
+    {"radtodeg", [](double a) { return a * 57.29577951308232; }},
+};
+
+} // namespace
+
+void InsertBuiltinWords(TExpressList& words, char argSeparator) {
+    words.Insert(std::make_unique<TLeftBracket>("("));
+    words.Insert(std::make_unique<TRightBracket>(")"));
+    words.Insert(std::make_unique<TComma>(std::string_view(&argSeparator, 1)));
+    words.Insert(std::make_unique<TDoubleConstant>("pi", std::numbers::pi));
+    for (const auto& [name, routine, nArgs, priority] : ArithmeticOperators)
+        words.Insert(std::make_unique<TFunction>(name, routine, nArgs, true, priority));
+    for (const auto& [name, routine, nArgs, priority] : BooleanOperators)
+        words.Insert(std::make_unique<TBooleanFunction>(name, routine, nArgs, true, priority));
+    for (const TBuiltin& function : Functions)
+        words.Insert(std::make_unique<TFunction>(function.Name, function.Routine, function.NArgs));
+}

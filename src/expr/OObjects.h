@@ -1,0 +1,4 @@
+#pragma once
+
+#include "expr/OCollection.h"
+#include "expr/SortedCollection.h"
