@@ -1,5 +1,7 @@
 #include "support/SoundProcs.h"
 
-void InitSoundProcs(const TCPUFeatures&) {
+void InitSoundProcs(const TCPUFeatures& features) {
+    SetResampleQuality(ResampleQuality);
     SetPanLaw(PanLaw);
+    InitMixing(features);
 }

@@ -2,6 +2,8 @@
 
 #include "runtime/CPUFeatures.h"
 #include "support/Curves.h"
+#include "support/Mixing.h"
+#include "support/Resampler.h"
 
-/// Applies the pan law.
+/// Applies the resampling quality and the pan law, and chooses the mixing routines.
 void InitSoundProcs(const TCPUFeatures& features);
