@@ -7,6 +7,7 @@
 #include "support/SysTools.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 
@@ -14,8 +15,7 @@
 
 namespace {
 
-/// The precision that the processor computes in anyway. On the x87 it is the extended one, whose maths functions
-/// are linked into the library and so give the same values on every version of Windows.
+/// The precision that the processor computes in anyway: extended on the x87, double with SSE.
 using TReal = std::double_t;
 
 constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();

@@ -6,8 +6,8 @@
 
 namespace {
 
-bool IsReadInPlace(const TExprWord& word) {
-    return word.IsOperand() && word.AsPointer();
+bool NeedsRecord(const TExprWord* word) {
+    return !word->IsOperand() || !word->AsPointer();
 }
 
 /// The routine of a string or a separator that stands where a number must be.
@@ -22,23 +22,28 @@ TExprFunc RoutineFor(const TExprWord& word) {
 
 } // namespace
 
-TExprChain::TExprChain(TExprNode& root) {
-    if (root.Word->IsOperand())
-        NewExprRec(*root.Word).Args[0] = root.Word->AsPointer();
+TExprChain::TExprChain(TExprSubtree tree) {
+    const TExprWord& root = *tree.back();
+    if (root.IsOperand())
+        NewExprRec(root).Args[0] = root.AsPointer();
     else
-        LinkRecords(PostOrder(root));
+        LinkRecords(tree);
 }
 
-void TExprChain::LinkRecords(std::span<TExprNode* const> nodes) {
+void TExprChain::LinkRecords(TExprSubtree tree) {
     // Records point at each other, so they must not move as more are added.
-    records_.reserve(std::ranges::count_if(nodes, [](const TExprNode* node) { return !IsReadInPlace(*node->Word); }));
-    for (TExprNode* node : nodes) {
-        if (IsReadInPlace(*node->Word)) {
-            node->Value = node->Word->AsPointer();
+    records_.reserve(std::ranges::count_if(tree, NeedsRecord));
+    std::vector<const double*> values;
+    for (const TExprWord* word : tree) {
+        if (NeedsRecord(word)) {
+            TExprRec& rec = NewExprRec(*word);
+            for (int i = word->NArgs() - 1; i >= 0; --i) {
+                rec.Args[i] = values.back();
+                values.pop_back();
+            }
+            values.push_back(&rec.Result);
         } else {
-            TExprRec& rec = NewExprRec(*node->Word);
-            std::ranges::transform(node->Arguments(), rec.Args.begin(), &TExprNode::Value);
-            node->Value = &rec.Result;
+            values.push_back(word->AsPointer());
         }
     }
 }

@@ -8,8 +8,8 @@
 /// Operands need no record, since their users read them in place. Moving the chain leaves the records where they are.
 class TExprChain {
 public:
-    /// The tree must have passed `CheckArguments`. The chain needs its words, but not its nodes.
-    explicit TExprChain(TExprNode& root);
+    /// The tree must have passed `CheckArguments`. Its words must outlive the chain.
+    explicit TExprChain(TExprSubtree tree);
     TExprChain(TExprChain&&) = default;
 
     TExprRec* FirstRec() { return &records_.front(); }
@@ -18,7 +18,7 @@ public:
     bool ResultIsBoolean() const { return LastRec().Word->Kind() == wkBoolean; }
 
 private:
-    void LinkRecords(std::span<TExprNode* const> nodes);
+    void LinkRecords(TExprSubtree tree);
     TExprRec& NewExprRec(const TExprWord& word);
 
     std::vector<TExprRec> records_;

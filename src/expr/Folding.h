@@ -6,4 +6,4 @@ class TExpressionParser;
 
 /// Evaluates, from left to right, each largest subtree without a variable, and puts a new word of the parser's
 /// `ConstantsList` in its place. The tree must have passed `CheckArguments`. Throws whatever a routine throws.
-void FoldConstants(TExpressionParser& parser, TExprNode& root);
+TExprTree FoldConstants(TExpressionParser& parser, TExprSubtree tree);

@@ -61,13 +61,13 @@ int TExpressionParser::FindExpression(std::string_view text) const {
 int TExpressionParser::CompileExpression(std::string text) {
     TExprCollection tokens = Tokenize(*this, text);
     CheckAndRewrite(*this, tokens);
-    const TExprTree tree = BuildTree(tokens, currentIndex_ < 0 ? std::string_view() : text);
+    TExprTree tree = BuildTree(tokens, currentIndex_ < 0 ? std::string_view() : text);
 
     currentRec_ = nullptr;
-    if (!CheckArguments(*tree.Root))
+    if (!CheckArguments(tree))
         throw EParserException("Syntax error: function or operand has too few arguments");
     if (Optimize)
-        FoldConstants(*this, *tree.Root);
-    expressions_.push_back({std::move(text), TExprChain(*tree.Root)});
+        tree = FoldConstants(*this, tree);
+    expressions_.push_back({std::move(text), TExprChain(tree)});
     return ExpressionCount() - 1;
 }

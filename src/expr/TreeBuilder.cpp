@@ -4,38 +4,45 @@
 #include "expr/ParserException.h"
 
 #include <algorithm>
-#include <forward_list>
+#include <variant>
 
 namespace {
 
-/// Tokens that wait to become the subtree in a slot. Brackets pair up within them.
-/// If the slot is filled by then, they begin with an operator and its content is that operator's left operand.
-struct TPending {
-    int Begin;
-    int End;
-    TExprNode** Slot;
+/// Tokens that wait to become a subtree. Brackets pair up within them.
+struct TRange {
+    int Begin = 0;
+    int End = 0;
+    bool Surplus = false;   ///< They belong to an argument that no word takes: they must be valid, but are left out.
+    bool Continues = false; ///< They begin with an operator whose left operand is the subtree before them.
 };
 
 class TTreeBuilder {
 public:
     TTreeBuilder(const TExprCollection& tokens, std::string_view citedText)
-        : tokens_(tokens), citedText_(citedText), tree_(tokens.Count()), groupEnds_(tokens.Count()) {}
+        : tokens_(tokens), citedText_(citedText), groupEnds_(tokens.Count()) {}
 
-    TExprTree Build() && {
+    TExprTree Build() {
         PairBrackets();
-        pending_.push_back({0, tokens_.Count(), &tree_.Root});
+        TExprTree tree;
+        tree.reserve(tokens_.Count());
+        pending_.emplace_back(TRange{0, tokens_.Count()});
         while (!pending_.empty()) {
-            const TPending range = pending_.back();
+            const TPending next = pending_.back();
             pending_.pop_back();
-            const std::ptrdiff_t earlier = std::ssize(pending_);
-            BuildNode(StripOuterBrackets(range));
-            // The leftmost piece goes on top, so that the first error in the text is the one reported.
-            std::reverse(pending_.begin() + earlier, pending_.end());
+            if (const auto* range = std::get_if<TRange>(&next)) {
+                const std::ptrdiff_t earlier = std::ssize(pending_);
+                Split(StripOuterBrackets(*range));
+                std::reverse(pending_.begin() + earlier, pending_.end());
+            } else {
+                tree.push_back(std::get<const TExprWord*>(next));
+            }
         }
-        return std::move(tree_);
+        return tree;
     }
 
 private:
+    using TPending = std::variant<TRange, const TExprWord*>;
+
     [[noreturn]] void RaiseSyntaxError() const {
         throw EParserException(citedText_.empty() ? "Syntax error"
                                                   : "Syntax error in expression " + std::string(citedText_));
@@ -60,7 +67,7 @@ private:
             RaiseSyntaxError();
     }
 
-    TPending StripOuterBrackets(TPending range) const {
+    TRange StripOuterBrackets(TRange range) const {
         while (range.Begin < range.End && IsKind(range.Begin, wkLeftBracket) && groupEnds_[range.Begin] == range.End) {
             ++range.Begin;
             --range.End;
@@ -75,70 +82,87 @@ private:
         return start;
     }
 
-    /// Makes the node of the range's first operator, and leaves its operands and what follows them pending.
-    void BuildNode(const TPending& range) {
+    /// Replaces a range by the arguments of its first operator or call, that word, and whatever follows them.
+    void Split(const TRange& range) {
         if (range.Begin == range.End)
             throw EListError(0);
-        const bool single = range.End - range.Begin == 1 && !*range.Slot;
-        const int index = single ? range.Begin : FindOperator(range.Begin, range.End);
+        if (range.End - range.Begin == 1 && !range.Continues) {
+            DeferWord(*tokens_[range.Begin], 0, range);
+            return;
+        }
+        const int index = FindOperator(range.Begin, range.End);
         if (index == range.End)
             RaiseSyntaxError();
-
-        TExprNode& node = tree_.NewNode(*tokens_[index]);
-        node.Args[0] = std::exchange(*range.Slot, &node);
-        if (single)
-            return;
-        const int rest = node.Word->IsOperator() ? DeferOperands(node, index, range) : DeferCall(node, index, range);
+        const int rest = tokens_[index]->IsOperator() ? DeferOperation(index, range) : DeferCall(index, range);
         if (rest < range.End)
-            pending_.push_back({rest, range.End, range.Slot});
+            pending_.emplace_back(TRange{rest, range.End, range.Surplus, true});
     }
 
     /// The right operand reaches over every word that binds tighter, so equal priorities group from the left.
-    /// Returns its end. With no operand on one side, the operator is a prefix or a postfix one.
-    int DeferOperands(TExprNode& node, int index, const TPending& range) {
-        const bool leftPending = index > range.Begin;
-        if (leftPending)
-            pending_.push_back({range.Begin, index, &node.Args[0]});
-
+    /// With no operand on one side, the operator is a prefix or a postfix one. Returns the end of the operation.
+    int DeferOperation(int index, const TRange& range) {
+        const TExprWord& oper = *tokens_[index];
         int end = FindOperator(index + 1, range.End);
-        while (end < range.End && BindsTighter(*tokens_[end], *node.Word))
+        while (end < range.End && BindsTighter(*tokens_[end], oper))
             end = FindOperator(end + 1, range.End);
+
+        int given = range.Continues ? 1 : 0;
+        if (index > range.Begin)
+            DeferArgument(oper, given++, {range.Begin, index, range.Surplus});
         if (end > index + 1)
-            pending_.push_back({index + 1, end, &node.Args[leftPending || node.Args[0] ? 1 : 0]});
+            DeferArgument(oper, given++, {index + 1, end, range.Surplus});
+        DeferWord(oper, given, range);
         return end;
     }
 
     /// Returns the end of the call.
-    int DeferCall(TExprNode& node, int index, const TPending& range) {
+    int DeferCall(int index, const TRange& range) {
+        const TExprWord& function = *tokens_[index];
         const int open = index + 1;
         if (open == range.End || !IsKind(open, wkLeftBracket))
             throw EListError(0);
         const int end = groupEnds_[open];
-        const bool valueBefore = index > range.Begin || node.Args[0];
+        const bool valueBefore = index > range.Begin || range.Continues;
         const bool valueAfter = FindOperator(end, range.End) > end;
         if (valueBefore || valueAfter)
             RaiseSyntaxError();
 
-        int count = 0;
+        int given = 0;
         for (int begin = open + 1, i = begin; i < end; i = groupEnds_[i]) {
             if (i == end - 1 || IsKind(i, wkComma)) {
-                pending_.push_back({begin, i, count < MaxArgs ? &node.Args[count++] : &surplus_.emplace_front()});
+                DeferArgument(function, given++, {begin, i, range.Surplus});
                 begin = i + 1;
             }
         }
+        DeferWord(function, given, range);
         return end;
+    }
+
+    void DeferArgument(const TExprWord& user, int position, TRange argument) {
+        argument.Surplus = argument.Surplus || position >= user.NArgs();
+        pending_.emplace_back(argument);
+    }
+
+    void DeferWord(const TExprWord& word, int givenArguments, const TRange& range) {
+        if (range.Surplus)
+            return;
+        for (int missing = word.NArgs() - givenArguments; missing > 0; --missing)
+            pending_.emplace_back(nullptr);
+        pending_.emplace_back(&word);
     }
 
     const TExprCollection& tokens_;
     std::string_view citedText_;
-    TExprTree tree_;
     std::vector<int> groupEnds_; ///< For each token the index of the next, passing over what a left bracket encloses.
-    std::vector<TPending> pending_;
-    std::forward_list<TExprNode*> surplus_; ///< Slots for arguments that no node has room for. They must be valid too.
+    std::vector<TPending> pending_; ///< The rest of the tree, backwards.
 };
 
 } // namespace
 
 TExprTree BuildTree(const TExprCollection& tokens, std::string_view citedText) {
     return TTreeBuilder(tokens, citedText).Build();
+}
+
+bool CheckArguments(const TExprTree& tree) {
+    return std::ranges::find(tree, nullptr) == tree.end();
 }
