@@ -1,0 +1,90 @@
+#include "controls/common/DragPointer.h"
+
+#include "controls/QuickRegistry.h"
+#include "support/AllTools.h"
+#include "toolkit/Input.h"
+#include "toolkit/Module.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int WrapMargin = 32;
+
+std::optional<TPoint> DragStartPos; // Set while the pointer is hidden.
+TPoint LastMousePos;
+TRect MouseWrapRect;
+bool StylusMode = false;
+
+int Wrap(int position, int low, int high) {
+    if (position < low)
+        return position + (high - low);
+    if (position > high)
+        return position - (high - low);
+    return position;
+}
+
+} // namespace
+
+void HideMouseCursor(TPoint at) {
+    if (DragStartPos)
+        return;
+    ShowCursor(FALSE);
+    DragStartPos = at;
+    LastMousePos = at;
+}
+
+bool RestoreMouseCursor() {
+    if (!DragStartPos)
+        return false;
+    if (!StylusMode)
+        SetCursorPos(DragStartPos->X, DragStartPos->Y);
+    ShowCursor(TRUE);
+    DragStartPos.reset();
+    return true;
+}
+
+TPoint ReadMouseDelta() {
+    const TPoint pointer = CursorPos();
+    const TPoint delta = std::exchange(LastMousePos, pointer) - pointer;
+    if (StylusMode)
+        return delta + delta;
+
+    const TPoint wrapped{Wrap(pointer.X, MouseWrapRect.Left, MouseWrapRect.Right),
+                         Wrap(pointer.Y, MouseWrapRect.Top, MouseWrapRect.Bottom)};
+    if (wrapped != pointer) {
+        SetCursorPos(wrapped.X, wrapped.Y);
+        // Windows cuts the jump short if the screens or the clip rectangle are not what they were at load.
+        LastMousePos = CursorPos();
+    }
+    return delta;
+}
+
+bool UseStylus() {
+    return StylusMode;
+}
+
+void SetUseStylus(bool useStylus) {
+    StylusMode = useStylus;
+}
+
+void ReadUseStylusSetting() {
+    SetUseStylus(TQuickRegIniFile().ReadBool(R"(Software\Orbit-Vale\Shared\General)", "UseStylus", UseStylus()));
+}
+
+void LoadSelectorCursors() {
+    Screen().SetCursorHandle(crSelDown, LoadCursorA(ModuleInstance(), "SELDOWN"));
+    Screen().SetCursorHandle(crSelUpDown, LoadCursorA(ModuleInstance(), "SELUPDOWN"));
+    Screen().SetCursorHandle(crSelUp, LoadCursorA(ModuleInstance(), "SELUP"));
+}
+
+void InitDragPointer() {
+    ReadUseStylusSetting();
+    MouseWrapRect = CursorClipRect();
+    InflateRectBy(MouseWrapRect, -WrapMargin, -WrapMargin);
+    LoadSelectorCursors();
+}
+
+void DoneDragPointer() {
+    RestoreMouseCursor();
+}
