@@ -1,14 +1,10 @@
 #pragma once
 
-#include "runtime/Event.h"
-#include "runtime/Object.h"
-#include "toolkit/Win32.h"
+#include "toolkit/Control.h"
 
 #include <exception>
 #include <string>
 #include <string_view>
-
-class TControl;
 
 /// The part of a hint after the first "|", or all of it.
 std::string_view GetLongHint(std::string_view hint);
@@ -19,6 +15,8 @@ public:
     HWND Handle = nullptr;        ///< The host's window, which owns our top-level windows and message boxes.
     TWeak<TControl> MouseControl; ///< The control last reported under the mouse.
     bool HostDrivesIdle = false;  ///< `Idle` leaves the mouse and the hint alone; the host calls for them.
+
+    std::string Title = "Error"; ///< Of the message boxes.
 
     TNotifyEvent OnHint;
     TEvent<TObject*, bool&> OnIdle;                      ///< Clearing the flag asks to be called again at once.
@@ -48,6 +46,8 @@ public:
     void HandleException(TObject* sender) noexcept;
 
 private:
+    void ShowException(TObject* sender, const std::exception& error);
+
     std::string hint_;
     bool showingException_ = false;
 };
@@ -55,3 +55,13 @@ private:
 /// [window thread]
 TApplication& Application();
 void DoneApplication();
+
+/// Runs an action. If it fails, the user is told and the caller goes on.
+template <class Action>
+void ReportingFailure(TObject* sender, Action&& action) noexcept {
+    try {
+        action();
+    } catch (...) {
+        Application().HandleException(sender);
+    }
+}

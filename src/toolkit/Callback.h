@@ -22,9 +22,5 @@ private:
 template <class Action>
 void RunCallback(Action&& action) noexcept {
     const TCallbackScope scope;
-    try {
-        action();
-    } catch (...) {
-        Application().HandleException(nullptr);
-    }
+    ReportingFailure(nullptr, action);
 }

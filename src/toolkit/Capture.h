@@ -27,5 +27,6 @@ public:
     static void CancelWithin(const TControl& control);
     /// `window` no longer has the capture.
     static void Lost(const TWinControl& window);
+    /// The work of `SetCaptureControl`.
     static void Assign(TControl* control);
 };

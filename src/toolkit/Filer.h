@@ -83,6 +83,7 @@ private:
     static void Convert(const TFormValue& value, bool& result);
     static void Convert(const TFormValue& value, float& result);
     static void Convert(const TFormValue& value, std::string& result);
+    static void Convert(const TFormValue& value, std::string_view& result);
     static void Convert(const TFormValue& value, TStringList& result);
 
     template <std::integral T>

@@ -56,6 +56,7 @@ private:
     std::map<std::string, std::any> handlers_;
     TComponent* root_ = nullptr;
     std::vector<TComponent*> loading_;
+    std::vector<std::pair<std::string, TAssign>> localReferences_;
 };
 
 /// Forgets the known modules and the references that still wait for one.

@@ -24,7 +24,8 @@ protected:
 private:
     bool StreamIn(std::span<const std::uint8_t> content);
     std::vector<std::uint8_t> StreamOut();
-    void ApplyColors();
+    void ApplyBackground();
+    void ApplyTextColor(WPARAM scope);
 
     std::vector<std::uint8_t> savedContent_; ///< The rich text while there is no window.
 };

@@ -2,6 +2,7 @@
 
 #include "runtime/Event.h"
 #include "toolkit/Component.h"
+#include "toolkit/Win32.h"
 
 /// A timer on Windows' timer messages: cheap, coarse, and never more than one tick behind. It starts disabled.
 class TTimer : public TComponent {
@@ -10,7 +11,7 @@ public:
 
     TNotifyEvent OnTimer;
 
-    bool Enabled() const { return enabled_; }
+    bool Enabled() const { return window_ != nullptr; }
     /// Throws `EOutOfResources` if Windows has no timer left.
     void SetEnabled(bool enabled);
 
@@ -22,9 +23,10 @@ public:
     static void Dispatch(std::uintptr_t id);
 
 private:
-    void Restart();
+    void Start();
+    void Stop();
 
     int interval_ = 1000;
-    bool enabled_ = false;
+    HWND window_ = nullptr;
     TTimer* nextRunning_ = nullptr;
 };

@@ -2,8 +2,6 @@
 
 #include "toolkit/Control.h"
 
-class TGraphicControl;
-
 struct TCreateParams {
     /// One name always goes with one `ClassStyle`: a control that changes the style gives a name of its own.
     const char* ClassName = "TWinControl";
@@ -96,6 +94,7 @@ private:
     friend class TControl;
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    HWND HomeWindow();
     void CreateWnd();
     void DestroyWnd();
     void Attach(HWND window);
@@ -107,10 +106,12 @@ private:
     void Resized(TPoint oldSize) override;
     void FollowWindow();
     void Realign();
+    void AlignControls();
+    void FitControls();
 
     bool HandleWindowMessage(TMessage& message);
     bool HandleInputMessage(TMessage& message);
-    bool RouteMouse(TMessage& message);
+    void RouteMouse(TMessage& message);
     bool RouteContextMenu(LPARAM position);
     bool ChooseCursor(const TMessage& message);
     bool HandleKey(TMessage& message);

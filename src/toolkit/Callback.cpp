@@ -1,0 +1,8 @@
+#include "toolkit/Callback.h"
+
+#include "toolkit/ControlCanvas.h"
+
+TCallbackScope::~TCallbackScope() {
+    if (--depth_ == 0)
+        TControlCanvas::ReleaseAll();
+}

@@ -1,0 +1,28 @@
+#include "toolkit/DeviceContext.h"
+
+TPaintDC::TPaintDC(HWND window, const TMessage& paint) : TDCGuard(reinterpret_cast<HDC>(paint.WParam)) {
+    if (!dc_) {
+        begun_ = window;
+        dc_ = BeginPaint(window, &paint_);
+    }
+}
+
+TPaintDC::~TPaintDC() {
+    if (begun_)
+        EndPaint(begun_, &paint_);
+}
+
+TRect ClipBox(HDC dc) {
+    RECT box{};
+    GetClipBox(dc, &box);
+    return FromWin32(box);
+}
+
+void MoveWindowOrigin(HDC dc, TPoint offset) {
+    OffsetWindowOrgEx(dc, -offset.X, -offset.Y, nullptr);
+}
+
+bool EnterBounds(HDC dc, const TRect& bounds) {
+    MoveWindowOrigin(dc, bounds.TopLeft());
+    return IntersectClipRect(dc, 0, 0, bounds.Width(), bounds.Height()) > NULLREGION;
+}

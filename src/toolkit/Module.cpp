@@ -1,0 +1,67 @@
+#include "toolkit/Module.h"
+
+#include "runtime/Exceptions.h"
+#include "runtime/ProcessWide.h"
+
+#include <set>
+
+/// The linker puts this symbol at the start of the module, and that address is the module's handle.
+extern "C" IMAGE_DOS_HEADER __ImageBase; // NOLINT(bugprone-reserved-identifier)
+
+namespace {
+
+TProcessWide<std::set<std::string, std::less<>>> windowClasses;
+
+} // namespace
+
+HINSTANCE ModuleInstance() {
+    return reinterpret_cast<HINSTANCE>(&__ImageBase);
+}
+
+std::string ModuleFileName() {
+    for (DWORD size = MAX_PATH;; size *= 2) {
+        std::string name(size, '\0');
+        const DWORD length = GetModuleFileNameA(ModuleInstance(), name.data(), size);
+        // A name that was cut off fills the buffer, with or without its terminator.
+        if (length + 1 < size) {
+            name.resize(length);
+            return name;
+        }
+    }
+}
+
+std::span<const std::uint8_t> ResourceBytes(const std::string& name) {
+    HRSRC resource = FindResourceA(ModuleInstance(), name.c_str(), RT_RCDATA);
+    if (!resource)
+        throw EStreamError("Resource " + name + " not found");
+    return {static_cast<const std::uint8_t*>(LockResource(LoadResource(ModuleInstance(), resource))),
+            SizeofResource(ModuleInstance(), resource)};
+}
+
+void PinModule() {
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<const char*>(ModuleInstance()), &module);
+}
+
+void RegisterWindowClass(const char* name, WNDPROC procedure, UINT style) {
+    if (windowClasses.Get().contains(name))
+        return;
+    WNDCLASSA windowClass{};
+    windowClass.style = style;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = ModuleInstance();
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    // Windows keeps the classes of a library that was unloaded from this address without shutting down.
+    UnregisterClassA(name, ModuleInstance());
+    if (!RegisterClassA(&windowClass))
+        throw EOutOfResources("Cannot register the window class " + std::string(name));
+    windowClasses.Get().insert(name);
+}
+
+void UnregisterWindowClasses() {
+    for (const std::string& name : windowClasses.Get())
+        UnregisterClassA(name.c_str(), ModuleInstance());
+    windowClasses.Reset();
+}

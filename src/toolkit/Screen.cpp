@@ -1,0 +1,28 @@
+#include "toolkit/Screen.h"
+
+#include "runtime/ProcessWide.h"
+
+namespace {
+
+TProcessWide<TScreen> screen;
+
+} // namespace
+
+HCURSOR TScreen::CursorHandle(TCursor slot) const {
+    const auto own = cursors_.find(slot);
+    return own != cursors_.end() ? own->second : LoadCursorA(nullptr, slot == crHandPoint ? IDC_HAND : IDC_ARROW);
+}
+
+void TScreen::SetCursor(TCursor slot) {
+    cursor_ = slot;
+    if (slot != crDefault)
+        ::SetCursor(CursorHandle(slot));
+}
+
+TScreen& Screen() {
+    return screen.Get();
+}
+
+void DoneScreen() {
+    screen.Reset();
+}
