@@ -1,0 +1,5 @@
+#pragma once
+
+// The wallpaper panel.
+
+#include "controls/panels/WPControl.h"
