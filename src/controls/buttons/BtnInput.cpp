@@ -52,17 +52,21 @@ void TCustomQuickBtn::MouseMove(TShiftState shift, TPoint at) {
 void TCustomQuickBtn::MouseUp(TMouseButton button, TShiftState shift, TPoint at) {
     const TWeak alive(this);
     TCustomSelector::MouseUp(button, shift, at);
-    if (!alive || button != mbLeft)
-        return;
+    if (alive && button == mbLeft)
+        LeftRelease(at);
+}
 
-    const bool wasPressed = std::exchange(clickState_, NoPress) != NoPress;
-    if (StayDown || !Enabled())
+// A lost capture comes here too, as a release outside the button: a menu that takes it must leave the button down.
+void TCustomQuickBtn::LeftRelease(TPoint at) {
+    const TClickState began = std::exchange(clickState_, NoPress);
+    const bool undone = began != NoPress && !GetClientRect().Contains(at) && !Options.Contains(tbNoLostFocus);
+    if (!Enabled() || (StayDown && !undone))
         return;
-    // An opening menu takes the capture, which comes here as a release.
+    const bool down = StayDown && began == BeganDown;
     if (!downAfterPopup_)
-        SetDown(false);
-    else if (wasPressed)
-        downAfterPopup_ = false;
+        SetDown(down);
+    else if (began != NoPress)
+        downAfterPopup_ = down;
 }
 
 bool TCustomQuickBtn::CaptureAllowsHover() const {

@@ -122,6 +122,7 @@ private:
 
     // BtnInput.cpp
     void LeftPress();
+    void LeftRelease(TPoint at);
     bool CaptureAllowsHover() const;
 
     // BtnPopup.cpp
