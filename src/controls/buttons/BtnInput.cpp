@@ -25,6 +25,8 @@ void TCustomQuickBtn::LeftPress() {
     if (!alive)
         return;
 
+    if (Options.Contains(tbDirectClick))
+        CancelClick();
     if (clickState_ == NoPress)
         clickState_ = down_ ? BeganDown : BeganUp;
     if (clickState_ == BeganDown && Options.Contains(tbNoRelease)) {
@@ -35,7 +37,6 @@ void TCustomQuickBtn::LeftPress() {
 
     SetDown(clickState_ == BeganUp);
     if (alive && Options.Contains(tbDirectClick)) {
-        CancelClick();
         if (StayDown)
             clickState_ = NoPress;
         OnClick(this);

@@ -23,6 +23,7 @@ TEST_F(ButtonInput, PressesDragsAndReleasesFollowTheOptions) {
         {false, {tbDirectClick}, "poir", "D-D-", "1111"},
         {true, {tbDirectClick}, "porip", "DDDD-", "11112"},
         {true, {tbNoRelease}, "prpi", "DDDD", "0111"},
+        {true, {tbNoRelease, tbDirectClick}, "prpr", "DDDD", "1111"},
         {false, {}, "pxir", "D---", "0000"},
         {true, {}, "pxprpx", "D-DD-D", "000111"},
     };
