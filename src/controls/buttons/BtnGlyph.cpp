@@ -7,19 +7,21 @@
 #include <utility>
 
 void TCustomQuickBtn::SetSharedGlyph(TDIBmp* strip) {
-    if (strip && strip != &ownGlyph_) {
-        FreeGlyph();
-        sharedGlyph_ = strip;
-        cellSize_ = {};
+    if (strip) {
+        BorrowGlyph(*strip);
+        cellSize_ = {strip->CellWidth(), strip->GetHeight()};
     }
     GlyphChanged();
 }
 
 void TCustomQuickBtn::SetBmpList(TDIBmpList* list) {
     bmpList_ = list;
-    if (list && Designing())
+    if (list) {
         MeasureCell(list->Glyph());
-    SetSharedGlyph(list && !Designing() ? &list->Glyph() : nullptr);
+        if (!Designing())
+            BorrowGlyph(list->Glyph());
+    }
+    GlyphChanged();
 }
 
 void TCustomQuickBtn::CopyFromSource(TCustomQuickBtn& source) {
@@ -43,6 +45,13 @@ void TCustomQuickBtn::SetILIndex(int index) {
 void TCustomQuickBtn::FreeGlyph() {
     sharedGlyph_ = nullptr;
     ownGlyph_.SetImageSize(0, 0, 0);
+}
+
+void TCustomQuickBtn::BorrowGlyph(TDIBmp& strip) {
+    if (&strip == &ownGlyph_)
+        return;
+    FreeGlyph();
+    sharedGlyph_ = &strip;
 }
 
 void TCustomQuickBtn::MeasureCell(const TDIBmp& strip) {

@@ -138,6 +138,7 @@ private:
 
     // BtnGlyph.cpp
     void FreeGlyph();
+    void BorrowGlyph(TDIBmp& strip);
     void MeasureCell(const TDIBmp& strip);
     void GlyphChanged(TObject* sender = nullptr);
     void CountStateCells();
