@@ -1,5 +1,6 @@
 #pragma once
 
-// The wallpaper panel.
+// The wallpaper panel and the borderless form.
 
+#include "controls/panels/CustomWPForm.h"
 #include "controls/panels/WPControl.h"

@@ -1,0 +1,36 @@
+#include "controls/panels/ScreenArea.h"
+
+namespace {
+
+RECT SystemWorkArea() {
+    RECT area{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+MONITORINFO InfoOf(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoA(monitor, &info))
+        info.rcMonitor = info.rcWork = SystemWorkArea();
+    return info;
+}
+
+} // namespace
+
+TRect ScreenArea() {
+    const TArea desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                        GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    return ReachableArea(desktop.Rect());
+}
+
+TRect MonitorWorkArea(TPoint at) {
+    return FromWin32(InfoOf(MonitorFromPoint(ToWin32(at), MONITOR_DEFAULTTONEAREST)).rcWork);
+}
+
+TRect MaximizedArea(HWND window) {
+    const RECT monitor = InfoOf(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)).rcMonitor;
+    const RECT work = SystemWorkArea();
+    RECT shared;
+    return FromWin32(IntersectRect(&shared, &monitor, &work) ? shared : monitor);
+}
