@@ -89,16 +89,15 @@ protected:
 private:
     struct TMenuMode;
 
-    bool AnnouncePopup(TMenuItem* item);
+    void AnnouncePopup(const TMenuItem* item);
     void OpenWindow(TMenuItem& item, TPoint at, int level);
-    TQuickPopupMenuWindow& PushWindow(TMenuItem& item);
     void OpenSubmenu(TMenuItem& item);
     void CloseFromLevel(int level);
     void Choose(const TMenuItem& item);
     void SubmenuTimerTimer(TObject* sender);
     void UpdateAlphaBlend();
     void RestoreActiveWindow() const;
-    bool IsOpen(const TQuickPopupMenuWindow& window) const;
+    bool IsOpen(const TQuickPopupMenuWindow* window) const;
     /// The window in which the item is an entry, or null.
     TQuickPopupMenuWindow* FindMenuWindow(const TMenuItem& item) const;
 
