@@ -2,6 +2,7 @@
 
 #include "controls/buttons/CustomQuickBtn.h"
 
+#include "controls/popup/QuickPopupMenuWindow.h"
 #include "runtime/ScopeExit.h"
 #include "support/WinTools.h"
 #include "toolkit/WinControl.h"
@@ -74,7 +75,30 @@ void TCustomQuickBtn::RunMenu(TPopupMenu& menu, TPoint at) {
     });
     menu.TrackButton = PopupButton == mbLeft ? tbLeftButton : tbRightButton;
     menu.SetPopupComponent(this);
+    if (auto* quickMenu = dynamic_cast<TQuickPopupMenu*>(&menu))
+        RunQuickMenu(*quickMenu, at);
+    else
+        menu.Popup(at);
+}
+
+void TCustomQuickBtn::RunQuickMenu(TQuickPopupMenu& menu, TPoint at) {
+    auto tintWindow = [alive = TWeak(this)](TObject*, TQuickPopupMenuWindow& window) {
+        if (alive)
+            alive->TintPopupWindow(window);
+    };
+    const auto tint = TOnOpenWindow::To(tintWindow);
+    const TScopeExit untint([watched = TWeak(&menu), tint, former = menu.OnOpenWindow] {
+        if (watched && watched->OnOpenWindow == tint)
+            watched->OnOpenWindow = former;
+    });
+    menu.PopupAlign = PopupAlign;
+    if (Options.Contains(tbOwnPopupProp))
+        menu.OnOpenWindow = tint;
     menu.Popup(at);
+}
+
+void TCustomQuickBtn::TintPopupWindow(TQuickPopupMenuWindow& window) const {
+    window.Prop.ColorizeMenuProp(ColorToRGB(Color()));
 }
 
 void TCustomQuickBtn::EndPopupPress() {

@@ -9,6 +9,9 @@
 
 #include <optional>
 
+class TQuickPopupMenu;
+class TQuickPopupMenuWindow;
+
 /// The handler may move the point, in the button's coordinates, at which the menu opens.
 using TBeforePopup = TEvent<TObject*, TPoint&>;
 
@@ -129,6 +132,8 @@ private:
     void PopupPress();
     void HoldDownForPopup();
     void RunMenu(TPopupMenu& menu, TPoint at);
+    void RunQuickMenu(TQuickPopupMenu& menu, TPoint at);
+    void TintPopupWindow(TQuickPopupMenuWindow& window) const;
     void EndPopupPress();
 
     // BtnFade.cpp
