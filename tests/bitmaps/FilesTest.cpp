@@ -94,6 +94,7 @@ TEST(Files, ABadFileKeepsTheOldPictureAndLeaksNoHandle) {
     for (const auto& each : cases)
         EXPECT_EQ(MessageOf([&] { LoadFile(bitmap, each.Extension, each.Bytes); }), each.Message) << &each - cases;
     EXPECT_THROW(bitmap.LoadFromFile("missing.png"), EFOpenError);
+    EXPECT_THROW(bitmap.LoadFromClipboardFormat(CF_DIB, nullptr, nullptr), EReadError);
     EXPECT_EQ(RowsOf(bitmap), Column);
     EXPECT_EQ(changes.Count, 0);
     EXPECT_EQ(CountGdiObjects(), handles);
