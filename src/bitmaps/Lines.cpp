@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -96,18 +97,23 @@ private:
 
 /// Blends the pair or triple of pixels that starts at the row of y.
 template <std::size_t Count>
-void Plot(const TSweep& line, int column, TFixed y, const std::array<int, Count>& weights) {
+[[gnu::always_inline]] inline void Plot(const TSweep& line, int column, TFixed y, std::array<int, Count> weights) {
     int row = PixelOf(y);
-    const bool wholeInside = row >= line.Clip.Top && row + static_cast<int>(Count) <= line.Clip.Bottom;
+    if (row >= line.Clip.Top && row + static_cast<int>(Count) <= line.Clip.Bottom) {
+        std::apply([&](auto... weight) { (BlendPixel24(line.Pixel(column, row++), line.Color, weight), ...); },
+                   weights);
+        return;
+    }
     for (const int weight : weights) {
-        if (wholeInside || (row >= line.Clip.Top && row < line.Clip.Bottom))
+        if (row >= line.Clip.Top && row < line.Clip.Bottom)
             BlendPixel24(line.Pixel(column, row), line.Color, weight);
         ++row;
     }
 }
 
+/// Takes copies: as far as the compiler knows, writing a pixel could change whatever a reference points at.
 template <class Profile>
-void Sweep(const TSweep& line, const Profile& profile) {
+void Sweep(const TSweep line, const Profile profile) {
     int column = PixelOf(line.X1);
     const int end = std::min(PixelOf(line.X2), line.Clip.Right);
     if (column >= line.Clip.Right || end < line.Clip.Left)

@@ -9,10 +9,12 @@ inline constexpr int SubpixelBits = 12;
 inline constexpr int Subpixels = 1 << SubpixelBits;
 
 inline void BlendPixel24(std::uint8_t* pixel, TDIBColor color, int weight) {
-    for (int channel = 0; channel < 3; ++channel) {
-        const int ink = static_cast<int>(color >> 8 * channel & 0xFF);
-        pixel[channel] = (pixel[channel] * (Subpixels - weight) + ink * weight) >> SubpixelBits;
-    }
+    const auto blend = [=](std::uint8_t& channel, std::uint8_t ink) {
+        channel += (ink - channel) * weight >> SubpixelBits;
+    };
+    blend(pixel[0], color);
+    blend(pixel[1], color >> 8);
+    blend(pixel[2], color >> 16);
 }
 
 /// Where and in which colour to draw. The bitmap has 24 bits per pixel and contains the clip rectangle.
