@@ -1,11 +1,10 @@
 // The mixing primitives and the interpolators. All times are CPU time, so a busy machine does little harm.
 
+#include "BestTimeReporter.h"
 #include "support/SoundProcs.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -43,29 +42,12 @@ std::string SincName(int taps) {
     return "Sinc/" + std::to_string(taps);
 }
 
-/// Keeps the best time of each benchmark, for the ratios at the end.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    TRatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            double& best = times_.try_emplace(run.run_name.function_name, run.GetAdjustedCPUTime()).first->second;
-            best = std::min(best, run.GetAdjustedCPUTime());
-        }
-    }
-
+struct TRatioReporter : TBestTimeReporter {
     void PrintRatio(const std::string& slow, const std::string& fast, const char* goal) const {
-        if (times_.contains(slow) && times_.contains(fast))
+        if (Times.contains(slow) && Times.contains(fast))
             std::printf("%-15s takes %4.1f times as long as %-15s (goal: %s)\n", slow.c_str(),
-                        times_.at(slow) / times_.at(fast), fast.c_str(), goal);
+                        Times.at(slow) / Times.at(fast), fast.c_str(), goal);
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 } // namespace
