@@ -26,3 +26,7 @@ bool EnterBounds(HDC dc, const TRect& bounds) {
     MoveWindowOrigin(dc, bounds.TopLeft());
     return IntersectClipRect(dc, 0, 0, bounds.Width(), bounds.Height()) > NULLREGION;
 }
+
+int ExcludeRect(HDC dc, const TRect& rect) {
+    return ExcludeClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
+}

@@ -54,7 +54,7 @@ bool ExcludeOpaqueControls(const TWinControl& parent, HDC dc, const TRect& clip)
     for (TControl* control : parent.Controls()) {
         const TRect& bounds = control->BoundsRect();
         if (ShowsIn(control, clip) && control->ControlStyle.Contains(csOpaque))
-            region = ExcludeClipRect(dc, bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
+            region = ExcludeRect(dc, bounds);
     }
     return region != NULLREGION;
 }

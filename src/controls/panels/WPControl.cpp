@@ -17,10 +17,6 @@ TRect ClientInWindow(HWND window) {
     return FromWin32(client);
 }
 
-void ExcludeRect(HDC dc, const TRect& rect) {
-    ExcludeClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
-}
-
 } // namespace
 
 TWPControl::TWPControl() {

@@ -114,7 +114,7 @@ void TSelector::DrawCells(HDC dc) const {
     if (Between(Value(), Min(), Max())) {
         const TRect cell = CellRect(Value());
         glyph_.DrawPart(dc, cell.Left, cell.Top, {half + cell.Left, cell.Top, cellWidth_, cellHeight_});
-        ExcludeClipRect(dc, cell.Left, cell.Top, cell.Right, cell.Bottom);
+        ExcludeRect(dc, cell);
     }
     glyph_.DrawPart(dc, 0, 0, {0, 0, half, glyph_.GetHeight()});
 }
