@@ -1,0 +1,166 @@
+#include "harness/Allocations.h"
+#include "host/TickThread.h"
+#include "plugin/PlugTest.h"
+
+using Controller = TPlugTest;
+
+TEST_F(Controller, ReportsOnlyChangesAndWhatTheHostAsksForAgain) {
+    EXPECT_EQ(ErrorLine(), "Compiled ok");
+    EXPECT_EQ(Tick(), std::nullopt);
+    Instance->Command(hcResendOutput);
+    EXPECT_EQ(Tick(), 0);
+
+    Instance->SetParam(0, 100);
+    Instance->SetParam(1, 20);
+    Instance->SetParam(2, 3);
+    InsideCall = [&](const THostCall&) { Instance->Command(hcResendOutput); };
+    EXPECT_EQ(Tick(), 123);
+    InsideCall = nullptr;
+    EXPECT_EQ(Tick(), 123);
+    EXPECT_EQ(Tick(), std::nullopt);
+}
+
+TEST_F(Controller, ClampsAndRoundsTheOutput) {
+    const std::pair<const char*, int> cases[] = {
+        {"3", 65536},     {"-0.75", 0},     {"1/0", 65536}, {"0/0", 0}, {"0.5/65536", 0},
+        {"1.5/65536", 2}, {"2.5/65536", 2}, {"", 0},        {"a/b", 0}, {"(32768.5+0.0001)/65536", 32768},
+    };
+    for (const auto& [formula, output] : cases) {
+        Enter(formula);
+        Instance->Command(hcResendOutput);
+        EXPECT_EQ(Tick(), output) << formula;
+    }
+}
+
+TEST_F(Controller, DoesNotFoldWordsThatVary) {
+    Enter("Rand");
+    EXPECT_TRUE(Tick());
+    EXPECT_TRUE(Tick());
+}
+
+TEST_F(Controller, HandlesParametersAsTheFlagsSay) {
+    struct {
+        int Index, Value, Flags, Result, Stored, Knob;
+    } const steps[] = {
+        {1, 500, pfSetValue, 500, 500, 0},
+        {1, 9, pfGetValue, 500, 500, 0},
+        {1, 9, pfGetValue | pfUpdateControl, 500, 500, 500},
+        {1, 9, pfUpdateControl, 9, 500, 9},
+        {1, 0, pfGetValue | pfSetValue, 0, 0, 9},
+        {1, 70000, pfSetValue | pfUpdateControl, 70000, 70000, 65536},
+        {1, 70000, pfSetValue | pfFromFraction, 65536, 65536, 65536},
+        {3, 7, pfSetValue | pfUpdateControl, 7, 65536, 65536},
+        {-1, 7, pfGetValue, 7, 65536, 65536},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        EXPECT_EQ(Plug().HandleParam(step.Index, step.Value, step.Flags), step.Result);
+        EXPECT_EQ(Instance->Param(1), step.Stored);
+        EXPECT_EQ(Editor().Wheel_b->Value(), step.Knob);
+    }
+    EXPECT_TRUE(Calls.Take(ckParamChanged).empty());
+    EXPECT_EQ(TakeHint(), std::nullopt);
+}
+
+TEST_F(Controller, HintsAtAValueAsAFractionAndAPercentage) {
+    const std::pair<int, const char*> cases[] = {
+        {32768, "^^0.500^50%"},    {4096, "^^0.063^6%"}, {65535, "^^1.000^99%"},
+        {-16384, "^^-0.250^-25%"}, {-1, "^^0.000^0%"},   {INT_MIN, "^^-32768.000^-3276800%"},
+    };
+    for (const auto& [value, hint] : cases) {
+        Plug().HandleParam(0, value, pfShowHint);
+        EXPECT_EQ(TakeHint(), hint);
+    }
+}
+
+TEST_F(Controller, AFailedCompileSaysWhyAndStopsTheOutput) {
+    Instance->SetParam(0, FullScale);
+    const std::pair<const char*, const char*> cases[] = {
+        {"a+", "Syntax error: function or operand has too few arguments"}, {"a div b", "Error compiling expression"}};
+    for (const auto& [formula, message] : cases) {
+        Enter("a");
+        EXPECT_EQ(Editor().ErrorLabel->Font().Color, Orange);
+        Enter(formula);
+        EXPECT_EQ(ErrorLine(), message);
+        EXPECT_EQ(Editor().ErrorLabel->Font().Color, Red);
+        EXPECT_EQ(Tick(), std::nullopt);
+    }
+}
+
+TEST_F(Controller, AFailedTickStopsTheFormulaUntilTheNextCompile) {
+    const auto failOneTick = [&] {
+        Enter("1 div (1-a)");
+        Instance->SetParam(0, FullScale);
+        EXPECT_EQ(Tick(), std::nullopt);
+        Instance->SetParam(0, 0);
+    };
+    failOneTick();
+    EXPECT_EQ(Tick(), std::nullopt);
+    PumpMessages();
+    EXPECT_EQ(ErrorLine(), "Error while executing - processing now disabled");
+    EXPECT_EQ(Editor().ErrorLabel->Font().Color, Red);
+
+    failOneTick();
+    Enter("1 div (1-a)");
+    PumpMessages();
+    EXPECT_EQ(ErrorLine(), "Compiled ok");
+    EXPECT_EQ(Tick(), FullScale);
+}
+
+TEST_F(Controller, CompilesUnderItsOwnControlWordAndTicksLeaveThatLoaded) {
+    constexpr std::uint16_t Unmasked = 0x1332;
+    const TFPUExceptionMask restore;
+    std::uint16_t during = 0;
+    InsideCall = [&](const THostCall& call) {
+        if (call.Kind == ckSongPosition)
+            during = FPUControlWord();
+    };
+    SetFPUControlWord(Unmasked);
+    Plug().Compile("trunc(a/b) + SongTime");
+    EXPECT_EQ(FPUControlWord(), Unmasked);
+    EXPECT_EQ(during, NormalControlWord);
+    EXPECT_EQ(ErrorLine(), "Compiled ok");
+
+    Plug().Compile("a");
+    Host.Tick();
+    EXPECT_EQ(FPUControlWord(), NormalControlWord);
+}
+
+TEST_F(Controller, TheProcessingThreadAllocatesNothingAndATickTakesNoLock) {
+    Window.Show(*Instance);
+    Enter("Frac(Rand + SeededRand(a) + SongTime + Time + Date + MouseX + MouseY + Tension(b, 2) + Log2(3))");
+    int outputs = 0;
+    int locks = 0;
+    Host.OnCall = [&](const THostCall& call) {
+        outputs += call.Kind == ckOutput;
+        locks += call.Kind == ckLock;
+    };
+    std::thread([&] {
+        EXPECT_EQ(0u, CountAllocations([&] {
+                      for (int tick = 0; tick < 2000; ++tick)
+                          Host.Tick();
+                      Plug().HandleParam(0, 1, pfFromFraction | pfSetValue | pfUpdateControl | pfShowHint);
+                  }));
+    }).join();
+    Host.OnCall = nullptr;
+    EXPECT_GT(outputs, 1900);
+    EXPECT_EQ(locks, 1);
+}
+
+TEST_F(Controller, NoTickSeesHalfAFormula) {
+    Instance->SetParam(0, 1000);
+    Enter("a");
+    {
+        const TTickThread thread({}, [&] { Host.Tick(); });
+        for (int round = 0; round < 300; ++round) {
+            const int start = Host.SongPosition;
+            Plug().Compile(round % 2 ? "(a+a+a+a)/4" : "Sum(a, sqrt(a*a))");
+            while (Host.SongPosition < start + 2)
+                std::this_thread::yield();
+        }
+    }
+    const std::vector<THostCall> outputs = Calls.Take(ckOutput);
+    EXPECT_GT(outputs.size(), 1u);
+    for (const THostCall& output : outputs)
+        ASSERT_TRUE(output.Value == 1000 || output.Value == 2000) << output.Value;
+}
