@@ -24,7 +24,10 @@ void MoveWindowOrigin(HDC dc, TPoint offset) {
 
 bool EnterBounds(HDC dc, const TRect& bounds) {
     MoveWindowOrigin(dc, bounds.TopLeft());
-    return IntersectClipRect(dc, 0, 0, bounds.Width(), bounds.Height()) > NULLREGION;
+    IntersectClipRect(dc, 0, 0, bounds.Width(), bounds.Height());
+    // Unlike that call's result, the clip box takes in how much of the window shows.
+    RECT box;
+    return GetClipBox(dc, &box) > NULLREGION;
 }
 
 int ExcludeRect(HDC dc, const TRect& rect) {
