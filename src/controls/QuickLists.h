@@ -130,7 +130,7 @@ public:
 
     void SetCount(int count) {
         this->Reserve(count);
-        while (this->count_ < count)
+        for (int index = this->count_; index < count; ++index)
             NewRecord();
         this->count_ = count;
     }
