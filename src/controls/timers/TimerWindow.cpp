@@ -51,11 +51,18 @@ void TTimerWindow::Release() {
 }
 
 bool TTimerWindow::EnsureTimerWindow() {
-    if (!IsWindow(TimerWindow)) {
+    if (!TimerWindow) {
         RegisterWindowClass(ClassName, TimerWindowProc);
         TimerWindow = CreateWindowExA(0, ClassName, "", 0, 0, 0, 0, 0, nullptr, nullptr, ModuleInstance(), nullptr);
     }
     return TimerWindow != nullptr;
+}
+
+// Someone else has destroyed the window, and its waiting ticks with it.
+void TTimerWindow::ForgetTimerWindow() {
+    TimerWindow = nullptr;
+    for (TQuickCustomTimer* timer = FirstRunning; timer; timer = timer->nextRunning_)
+        timer->busy_ = false;
 }
 
 TQuickCustomTimer* TTimerWindow::FindRunning(WPARAM address) {
@@ -87,6 +94,8 @@ void TTimerWindow::PurgeTimerMessages() {
 }
 
 LRESULT CALLBACK TTimerWindow::TimerWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCDESTROY && window == TimerWindow)
+        ForgetTimerWindow();
     if (msg != TickMessage)
         return DefWindowProcA(window, msg, wParam, lParam);
     if (TQuickCustomTimer* timer = FindRunning(wParam))

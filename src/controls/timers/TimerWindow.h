@@ -27,6 +27,7 @@ public:
 
 private:
     static bool EnsureTimerWindow();
+    static void ForgetTimerWindow();
     static TQuickCustomTimer* FindRunning(WPARAM address);
     static void PurgeTimerMessages();
     static LRESULT CALLBACK TimerWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -136,9 +136,11 @@ TEST_F(QuickTimers, AThrowingHandlerIsReportedAndGetsTheNextTick) {
     Timer.SetEnabled(false);
 }
 
-TEST_F(QuickTimers, ATickThatCouldNotBePostedDoesNotBlockTheNext) {
+TEST_F(QuickTimers, ATickThatWasLostOrCouldNotBePostedDoesNotBlockTheNext) {
     Timer.NoOverflow = true;
     Start(Timer, 5, Ticks.Event());
+    MSG lost;
+    GetMessageA(&lost, TTimerWindow::Handle(), TickMessage, TickMessage);
     DestroyWindow(TTimerWindow::Handle());
 
     // One thread serves all multimedia timers in order, so once this one has fired, a post has failed.
