@@ -8,9 +8,6 @@
 
 namespace {
 
-/// As a pointer, this pattern lies in no 32-bit program's address space.
-constexpr int Poison = 0xFD;
-
 thread_local std::size_t allocationCount = 0;
 std::atomic<std::size_t> bytesInUse = 0;
 
@@ -19,6 +16,14 @@ std::size_t BlockSize(void* block) {
     return _msize(block);
 #else
     return malloc_usable_size(block);
+#endif
+}
+
+/// Elsewhere the address sanitizer does this, and would take a write to an array's length word for an overflow.
+void PoisonBlock([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
+#ifdef _WIN32
+    constexpr int Poison = 0xFD; // As a pointer, this pattern lies in no 32-bit program's address space.
+    std::memset(block, Poison, size);
 #endif
 }
 
@@ -57,7 +62,7 @@ void operator delete(void* block) noexcept {
         return;
     const std::size_t size = BlockSize(block);
     bytesInUse -= size;
-    std::memset(block, Poison, size);
+    PoisonBlock(block, size);
     std::free(block);
 }
 
