@@ -21,12 +21,12 @@ bool IsRelease(UINT message) {
     return message == WM_LBUTTONUP || message == WM_RBUTTONUP;
 }
 
-bool IsPress(UINT message) {
-    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
-}
-
 bool IsDoubleClick(UINT message) {
     return message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK;
+}
+
+bool IsPress(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || IsDoubleClick(message);
 }
 
 int NearestHelpContext(const TQuickPopupMenu& menu) {
@@ -54,7 +54,7 @@ void TMenuLoop::CheckButtonState() {
     ignoreButtonUp_ = held.Contains(ssRight) || (held.Contains(ssLeft) && interior.Contains(CursorPos()));
 }
 
-void TMenuLoop::Run() {
+void TMenuLoop::RunMessageLoop() {
     HideCaret(nullptr);
     const TScopeExit showCaret([] { ShowCaret(nullptr); });
     while (MenuOpen()) {
@@ -131,10 +131,12 @@ void TMenuLoop::MouseInside(const MSG& message, TQuickPopupMenuWindow& window) {
     if (number == WM_MOUSEMOVE) {
         Hover(window, at);
     } else if (IsPress(number)) {
+        // Even a double click waits for its release, which would otherwise land on whatever lies under the menu.
         pressedInside_ = true;
-    } else if (IsRelease(number) || IsDoubleClick(number)) {
+        activation_ = IsDoubleClick(number) ? TQuickPopupMenu::DoubleClick : TQuickPopupMenu::Plain;
+    } else if (IsRelease(number)) {
         if (TMenuItem* item = window.ItemAtPoint(at))
-            menu_->ActivateItem(*item, IsDoubleClick(number) ? TQuickPopupMenu::DoubleClick : TQuickPopupMenu::Plain);
+            menu_->ActivateItem(*item, activation_);
     } else if (number == WM_MBUTTONUP) {
         menu_->StopSubmenuTimer();
         menu_->CloseWindow(&window);
@@ -143,7 +145,7 @@ void TMenuLoop::MouseInside(const MSG& message, TQuickPopupMenuWindow& window) {
 
 void TMenuLoop::MouseOutside(const MSG& message) {
     const UINT number = message.message;
-    if (IsPress(number) || IsDoubleClick(number) || (IsRelease(number) && pressedInside_) || number == WM_MBUTTONUP) {
+    if (IsPress(number) || (IsRelease(number) && pressedInside_) || number == WM_MBUTTONUP) {
         menu_->CloseWindow(nullptr);
         // The click was meant for the window under the pointer. One inside the menu is used up and never passed on.
         PostMessageA(message.hwnd, number, message.wParam, message.lParam);

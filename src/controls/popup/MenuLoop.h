@@ -11,7 +11,7 @@ public:
     explicit TMenuLoop(TQuickPopupMenu& menu);
 
     /// Returns when the menu has closed.
-    void Run();
+    void RunMessageLoop();
 
 private:
     bool MenuOpen() const { return menu_ && menu_->Running(); }
@@ -29,6 +29,7 @@ private:
     void Hover(TQuickPopupMenuWindow& window, TPoint at);
 
     TWeak<TQuickPopupMenu> menu_;
+    TQuickPopupMenu::TActivation activation_ = TQuickPopupMenu::Plain; ///< What the last press inside asks for.
     bool pressedInside_ = false;
     bool ignoreButtonUp_ = false; ///< The button that opened the menu is still down.
 };

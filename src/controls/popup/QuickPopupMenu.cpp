@@ -95,7 +95,7 @@ void TQuickPopupMenu::PopupEx(TPoint at, TComponent* component, TMenuItem* item)
         SetCapture(RootWindow()->Handle());
     if (self && RootWindow()) {
         mode_->Hooks.emplace();
-        TMenuLoop(*this).Run();
+        TMenuLoop(*this).RunMessageLoop();
     }
 }
 

@@ -178,11 +178,13 @@ TEST_F(MenuInput, CuttingAcrossANeighbourIntoTheSubmenuKeepsItOpen) {
 TEST_F(MenuInput, ADoubleClickOnASubmenuChoosesItsDefaultIfItCan) {
     FillThreeLevels();
     Item("Two").Default = true;
-    EXPECT_TRUE(Run({DoubleClick("More")}));
+    const TStep release = Buttons({MOUSEEVENTF_LEFTUP});
+    EXPECT_TRUE(Run({DoubleClick("More"), release}));
     EXPECT_EQ(Clicked, TCaptions{"Two"});
+    EXPECT_EQ(FormButtonEvents, 0);
 
     Item("Two").Enabled = false;
-    EXPECT_FALSE(Run({DoubleClick("More")}));
+    EXPECT_FALSE(Run({DoubleClick("More"), release}));
 }
 
 TEST_F(MenuInput, TheHintOfTheSelectedItemGoesToTheApplication) {
