@@ -100,14 +100,14 @@ void TQuickPopupMenuWindow::MeasureItems(int maxHeight) {
         const TQuickItemRect entry(*item);
         TPoint size;
         if (item->Visible) {
-            if (item->Default && entry.Selectable)
-                selected_ = item;
             size = TMenuItemPainter(Canvas, Prop, layout_, entry).MeasureMenuItem(lineHeight);
             item->OnMeasureItem(this, Canvas, size.X, size.Y);
             if (!self)
                 return;
         }
         layout_.Add(entry, size, maxHeight);
+        if (item && item->Default && entry.Selectable)
+            selected_ = layout_.IndexOf(item);
     }
 }
 
@@ -205,7 +205,7 @@ void TQuickPopupMenuWindow::PaintColumns(HDC dc, const TRect& clip) {
     for (const TQuickItemRect& entry : layout_.ItemRects()) {
         const TRect rect = Scrolled(entry.Bounds);
         if (entry.Item && entry.Item->Visible && !RectIsEmpty(rect) && RectsOverlap(rect, clip))
-            TMenuItemPainter(Canvas, Prop, layout_, entry).PaintItem(rect, entry.Item == selected_);
+            TMenuItemPainter(Canvas, Prop, layout_, entry).PaintItem(rect, entry.Item == Selected());
         if (!self)
             return;
     }
@@ -238,17 +238,17 @@ TMenuItem* TQuickPopupMenuWindow::ItemAtPoint(TPoint at) const {
 void TQuickPopupMenuWindow::SelectItem(TMenuItem* item) {
     const TWeak self(this);
     // Each is painted by itself: together they would take along everything that lies between them.
-    if (const TWeak former = std::exchange(selected_, item); former != item) {
-        RepaintItem(former);
+    if (const int former = std::exchange(selected_, layout_.IndexOf(item)); former != selected_) {
+        RepaintEntry(former);
         if (self)
-            RepaintItem(selected_);
+            RepaintEntry(selected_);
     }
     if (self)
         UpdateHint();
 }
 
 void TQuickPopupMenuWindow::MoveSelection(TMenuItem* item) {
-    if (!item || item == selected_)
+    if (!item || item == Selected())
         return;
     const TWeak self(this);
     const TWeak target(item);
@@ -259,18 +259,19 @@ void TQuickPopupMenuWindow::MoveSelection(TMenuItem* item) {
         SelectItem(target);
 }
 
-void TQuickPopupMenuWindow::RepaintItem(const TMenuItem* item) {
-    if (!item || !ExistingHandle())
+void TQuickPopupMenuWindow::RepaintEntry(int index) {
+    if (index < 0 || !ExistingHandle())
         return;
-    const RECT rect = ToWin32(ItemRect(*item));
+    const RECT rect = ToWin32(Scrolled(layout_.ItemRects()[index].Bounds));
     InvalidateRect(Handle(), &rect, FALSE);
     Update();
 }
 
 void TQuickPopupMenuWindow::UpdateHint() {
-    if (!selected_ || selected_->Hint == Hint)
+    const TMenuItem* item = Selected();
+    if (!item || item->Hint == Hint)
         return;
-    Hint = GetLongHint(selected_->Hint);
+    Hint = GetLongHint(item->Hint);
     if (Visible())
         Application().SetHint(Hint);
 }

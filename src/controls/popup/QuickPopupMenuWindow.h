@@ -34,7 +34,7 @@ public:
     /// Empty for an item that is not here.
     TRect ItemRect(const TMenuItem& item) const;
 
-    TMenuItem* Selected() const { return selected_; }
+    TMenuItem* Selected() const { return selected_ < 0 ? nullptr : layout_.ItemRects()[selected_].Item.Get(); }
     /// Highlights an item, or none, and shows its hint.
     void SelectItem(TMenuItem* item);
     /// As the keyboard selects: also scrolls to the item and makes this the hovered window. Null does nothing.
@@ -59,7 +59,7 @@ private:
 
     void WMPaint(const TMessage& message);
     void PaintColumns(HDC dc, const TRect& clip);
-    void RepaintItem(const TMenuItem* item);
+    void RepaintEntry(int index);
     void UpdateHint();
 
     void ScrollIntoView(const TMenuItem& item);
@@ -74,6 +74,6 @@ private:
     TWeak<TQuickPopupMenu> menu_;
     TNumBar* scrollBar_ = nullptr;
     TMenuLayout layout_{Prop};
-    TWeak<TMenuItem> selected_;
+    int selected_ = -1; ///< An index, so that the highlight can be wiped off an item that has died.
     int scrollPos_ = 0;
 };
