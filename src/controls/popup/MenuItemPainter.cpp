@@ -2,6 +2,7 @@
 
 #include "controls/BtnFrames.h"
 #include "support/AllTools.h"
+#include "toolkit/DeviceContext.h"
 
 namespace {
 
@@ -19,6 +20,25 @@ constexpr std::string_view RadioMark = "4";
 constexpr int MarkLift = 3;
 constexpr int ArrowIndent = 10;
 constexpr int ArrowSize = 6;
+
+bool HasGlyph(HDC dc, const TFont& font, char character) {
+    const TSelectedObject selected(dc, font.Handle());
+    constexpr WORD Missing = 0xFFFF;
+    WORD glyph = 0;
+    GetGlyphIndicesA(dc, &character, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
+    return glyph != Missing;
+}
+
+/// Stands in for the check mark of a symbol font that has none, such as Wine's.
+void DrawTick(HDC dc, const TRect& rect, TColor color) {
+    constexpr int Stroke = 3;
+    int x = (rect.Left + rect.Right) / 2 - Stroke;
+    for (const int drop : {0, 1, 2, 1, 0, -1, -2}) {
+        const int y = (rect.Top + rect.Bottom) / 2 + drop;
+        FillRectFast(dc, {x, y, x + 1, y + Stroke}, color);
+        ++x;
+    }
+}
 
 } // namespace
 
@@ -116,8 +136,12 @@ void TMenuItemPainter::DrawCheckMark(const TRect& rect) {
     // An item that a click would check shows where its mark will be.
     if (!item_.Checked() && !(item_.AutoCheck && item_.Enabled))
         return;
-    UseFont(prop_.SymbolFont, item_.Checked() ? text_ : BlendColors(text_, back_, UncheckedMarkTint));
-    canvas_.TextRect(rect, item_.RadioItem ? RadioMark : CheckMark, OneLine | DT_CENTER | DT_NOPREFIX);
+    const TColor color = item_.Checked() ? text_ : BlendColors(text_, back_, UncheckedMarkTint);
+    UseFont(prop_.SymbolFont, color);
+    if (item_.RadioItem || HasGlyph(canvas_.Handle(), prop_.SymbolFont, CheckMark.front()))
+        canvas_.TextRect(rect, item_.RadioItem ? RadioMark : CheckMark, OneLine | DT_CENTER | DT_NOPREFIX);
+    else
+        DrawTick(canvas_.Handle(), rect, color);
 }
 
 void TMenuItemPainter::DrawArrow(const TRect& rect) {
