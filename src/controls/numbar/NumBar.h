@@ -39,7 +39,7 @@ inline constexpr int DrawTrack = -1;
 inline constinit bool NumBarSmoothing = true;
 
 /// A track with a knob and, optionally, two arrow buttons. The left button drags the knob; the other two hide the
-/// pointer and move the position by its travel. The bar is the sender of all its events, and any may destroy it.
+/// pointer and move the position by its travel. `OnChange` and `OnRelease` may destroy the bar.
 class TNumBar : public TQuickBorderedControl {
 public:
     TNumBar();
