@@ -2,7 +2,9 @@
 
 #include "controls/menus/MenuTest.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/UtilityWindow.h"
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -65,13 +67,13 @@ TEST_F(MenuLifetime, ARequestToQuitStaysPending) {
 }
 
 TEST_F(MenuLifetime, AnUntouchedMenuSleepsUntilAnotherThreadClosesIt) {
-    int idleCalls = 0;
+    std::atomic<int> idleCalls = 0;
     auto count = [&](TObject*, bool&) { ++idleCalls; };
     Application().OnIdle = TEvent<TObject*, bool&>::To(count);
-    const std::jthread other([window = Form.Handle()] {
-        while (!FindWindowA("TQuickPopupMenuWindow", nullptr))
+    const std::jthread other([&, window = Form.Handle()] {
+        while (idleCalls == 0)
             Sleep(10);
-        Sleep(1000);
+        Sleep(300); // Time for a spinning loop to give itself away.
         SendMessageA(window, WM_ACTIVATEAPP, FALSE, 0);
     });
     Menu->Popup(PopupPoint);
@@ -143,13 +145,22 @@ TEST_F(MenuLifetime, ItemsMayDieWhileShownSelectedPendingOrChosen) {
             RedrawWindow(Menu->TopWindow()->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         };
     };
+    const TStep destroyPendingItem = [&] {
+        Window(1).SelectItem(&Item("Deeper"));
+        Menu->ScheduleSubmenu(Item("Deeper"));
+        MovePointer(CentreOf("Deeper"));
+        destroy("Deeper")();
+        MSG tick;
+        GetMessageA(&tick, UtilityWindow(), WM_TIMER, WM_TIMER);
+        DispatchMessageA(&tick);
+    };
     Steer(
         [&] {
             Menu->Popup(PopupPoint);
             Menu->FreeComponent(&Item("Last"));
         },
-        {Keys({'M'}), PointAt("Deeper"), destroy("Deeper"), LeftClick(), destroy("More"), Keys({VK_UP}),
-         Expect({"", "Two"}), Keys({VK_LEFT, VK_DOWN, VK_DOWN}), Expect({"Last"}), Keys({VK_RETURN})});
+        {Keys({'M'}), destroyPendingItem, LeftClick(), destroy("More"), Keys({VK_UP}), Expect({"", "Two"}),
+         Keys({VK_LEFT, VK_DOWN, VK_DOWN}), Expect({"Last"}), Keys({VK_RETURN})});
     EXPECT_EQ(std::ranges::count(Clicked, "Last"), 0);
 }
 

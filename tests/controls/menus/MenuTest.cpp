@@ -15,7 +15,7 @@ TMenuTest::TMenuTest() {
 }
 
 TMenuTest::~TMenuTest() {
-    SetDoubleClickTime(0);
+    SetDoubleClickTime(doubleClickTime_);
     DoneQuickPopup();
 }
 

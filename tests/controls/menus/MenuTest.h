@@ -59,6 +59,7 @@ private:
 
     std::deque<TStep> steps_;
     std::function<bool()> awaited_;
+    UINT doubleClickTime_ = GetDoubleClickTime();
     DWORD waitStart_ = 0;
     bool leftOpen_ = false;
 };
