@@ -42,6 +42,10 @@ TPoint CursorPos() {
 
 TRect CursorClipRect() {
     RECT rect{};
-    GetClipCursor(&rect);
-    return FromWin32(rect);
+    if (GetClipCursor(&rect) && !IsRectEmpty(&rect))
+        return FromWin32(rect);
+    // Wine has no answer before its first window is open.
+    return TArea{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                 GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)}
+        .Rect();
 }

@@ -17,6 +17,9 @@ TRect MouseWrapRect;
 bool StylusMode = false;
 
 int Wrap(int position, int low, int high) {
+    // Without room between the margins, every jump would call for another.
+    if (low >= high)
+        return position;
     if (position < low)
         return position + (high - low);
     if (position > high)

@@ -68,6 +68,19 @@ TEST_F(DragPointer, AJumpThatWindowsCutsShortIsNoTravelEither) {
     EXPECT_EQ(ReadMouseDelta(), TPoint{});
 }
 
+TEST_F(DragPointer, AnAreaTooSmallToWrapInOrNotKnownAtLoadCausesNoJumps) {
+    for (const TRect& area : {TRect{100, 100, 140, 140}, TRect{}}) {
+        Confine(area);
+        EXPECT_GT(CursorClipRect().Width(), 0);
+        InitDragPointer();
+        ClipCursor(nullptr);
+        HideMouseCursor({200, 200});
+        EXPECT_EQ(TravelTo({200, 190}), (TPoint{0, 10}));
+        EXPECT_EQ(CursorPos(), (TPoint{200, 190}));
+        RestoreMouseCursor();
+    }
+}
+
 TEST_F(DragPointer, AStylusCountsDoubleAndIsNeverMoved) {
     SetUseStylus(true);
     HideMouseCursor({121, 133});
