@@ -182,7 +182,8 @@ void TSynthEditorForm::WMRefreshMeters() {
             wheel->SetValue(value);
     }
     OutputMeter->UpdateLevels();
-    if (MeterVisual->Visible())
+    // Until a page has been chosen both are visible, and the notes cover the graph.
+    if (MeterVisual->Visible() && !InfoEdit->Visible())
         MeterVisual->Invalidate();
     WMExecError(); // In case its own message could not be posted.
 }
