@@ -1,0 +1,46 @@
+#pragma once
+
+#include "harness/HostTest.h"
+
+// Where things are in the editor's panel.
+inline constexpr std::array<TPoint, 3> KnobAt = {{{156, 20}, {192, 20}, {228, 20}}};
+inline constexpr TPoint CompileButtonAt = {96, 47};
+inline constexpr TPoint FormulaAt = {200, 62};
+inline constexpr TPoint InfoTabAt = {27, 101};
+inline constexpr TPoint GraphTabAt = {71, 101};
+inline constexpr TPoint PageAt = {200, 130};
+inline constexpr TRect ErrorLineRect = {8, 75, 262, 86};
+
+/// A fixture with the installed library loaded, one instance of it, and a user at the mouse and the keyboard.
+/// The user works in the editor that was opened last, and each action pumps messages until it has arrived.
+class TLibraryTest : public THostTest {
+protected:
+    TLibraryTest();
+    ~TLibraryTest() override;
+
+    /// Shows an instance's editor in the host's window.
+    void Open(const TPlugInstance& instance);
+
+    void PointAt(TPoint at);
+    void Click(TPoint at);
+    /// Presses on a knob and moves the pointer up. The button stays down until `Release`.
+    void DragUp(int knob, int pixels);
+    void Release();
+    /// Replaces the text of the formula field or the notes.
+    void Type(TPoint field, const std::string& text);
+    void Press(WORD key);
+    /// Right-clicks a knob, calls `whileOpen` from inside the menu's loop, and returns when the menu has closed.
+    void UseMenu(int knob, std::function<void()> whileOpen);
+
+    /// The pixels of a part of the editor, once everything is painted.
+    std::vector<TColor> Picture(const TRect& rect) const;
+    bool ErrorLineIsRed() const;
+
+    std::optional<TPlugLibrary> Library{DistFile("VelkinPlug.dll")};
+    std::optional<TPlugInstance> Instance;
+
+private:
+    HWND panel_ = nullptr;
+};
+
+bool LibraryIsLoaded();
