@@ -14,7 +14,7 @@ struct TEmptyImage {
     TRef Image = TDIBSharedImage::NewImage({}, {}, true);
 };
 
-constinit TProcessWide<TEmptyImage> Empty;
+constinit TProcessWide<TEmptyImage> emptyImage;
 
 } // namespace
 
@@ -146,9 +146,9 @@ void TDIBSharedImage::ReleasePalette() {
 }
 
 const TRef& EmptyDIBImage() {
-    return Empty.Get().Image;
+    return emptyImage.Get().Image;
 }
 
 void FreeEmptyDIBImage() {
-    Empty.Reset();
+    emptyImage.Reset();
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constinit TProcessWide<TPaletteManager> Manager;
+constinit TProcessWide<TPaletteManager> paletteManager;
 
 int HashOf(std::span<const TRGBQuad> colors) {
     int hash = static_cast<int>(colors.size());
@@ -50,11 +50,11 @@ bool TPaletteManager::Owns(HPALETTE palette) const {
 }
 
 TPaletteManager& PaletteManager() {
-    return Manager.Get();
+    return paletteManager.Get();
 }
 
 void FreePaletteManager() {
-    Manager.Reset();
+    paletteManager.Reset();
 }
 
 TColorTable ColorTableOf(HPALETTE palette) {

@@ -16,14 +16,14 @@ struct TScratchBitmaps {
     std::list<TDIB> Private;
 };
 
-constinit TProcessWide<TScratchBitmaps> Bitmaps;
+constinit TProcessWide<TScratchBitmaps> scratchBitmaps;
 
 } // namespace
 
 TDIB& GetScratchDIB(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    TScratchBitmaps& scratch = Bitmaps.Get();
+    TScratchBitmaps& scratch = scratchBitmaps.Get();
     if (scratch.InUse)
         return scratch.Private.emplace_back(width, height, ScratchBitCount);
 
@@ -36,7 +36,7 @@ TDIB& GetScratchDIB(int width, int height) {
 }
 
 void ReleaseScratchDIB(TDIB& bitmap) {
-    TScratchBitmaps& scratch = Bitmaps.Get();
+    TScratchBitmaps& scratch = scratchBitmaps.Get();
     if (&bitmap == scratch.Shared.get())
         scratch.InUse = false;
     else
@@ -44,5 +44,5 @@ void ReleaseScratchDIB(TDIB& bitmap) {
 }
 
 void FreeScratchDIB() {
-    Bitmaps.Reset();
+    scratchBitmaps.Reset();
 }

@@ -39,7 +39,7 @@ private:
 };
 
 constinit TCallQueue callQueue;
-TProcessWide<TApplication> application;
+constinit TProcessWide<TApplication> application;
 
 } // namespace
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-TProcessWide<std::vector<std::unique_ptr<TForm>>> releasedForms;
+constinit TProcessWide<std::vector<std::unique_ptr<TForm>>> releasedForms;
 
 DWORD FrameStyleOf(const TForm& form) {
     if (form.BorderStyle == TBorderStyle::bsNone)

@@ -19,7 +19,7 @@ struct TModules {
     std::vector<TFixup> Waiting;
 };
 
-TProcessWide<TModules> modules;
+constinit TProcessWide<TModules> modules;
 
 TComponent& ComponentOf(const TComponent& root, const std::string& name) {
     TComponent* component = root.FindComponent(name);

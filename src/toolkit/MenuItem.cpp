@@ -34,7 +34,7 @@ private:
     std::uint16_t latest_ = 0;
 };
 
-TProcessWide<TCommandTable> commands;
+constinit TProcessWide<TCommandTable> commands;
 
 char FoldCase(char c) {
     CharUpperBuffA(&c, 1);

@@ -10,7 +10,7 @@ extern "C" IMAGE_DOS_HEADER __ImageBase; // NOLINT(bugprone-reserved-identifier)
 
 namespace {
 
-TProcessWide<std::set<std::string, std::less<>>> windowClasses;
+constinit TProcessWide<std::set<std::string, std::less<>>> windowClasses;
 
 } // namespace
 

@@ -19,15 +19,15 @@ struct TFormat {
 using TFormats = std::vector<TFormat>;
 
 /// The latest comes first.
-constinit TProcessWide<TFormats> Formats;
+constinit TProcessWide<TFormats> registry;
 
 void Register(TFormat format) {
-    Formats.Get().insert(Formats.Get().begin(), std::move(format));
+    registry.Get().insert(registry.Get().begin(), std::move(format));
 }
 
 template <class Predicate>
 TGraphicClass FindClass(Predicate matches) {
-    if (const TFormats* formats = Formats.Peek())
+    if (const TFormats* formats = registry.Peek())
         for (const TFormat& format : *formats)
             if (matches(format))
                 return format.Class;
@@ -73,10 +73,10 @@ void TPicture::RegisterClipboardFormat(UINT format, TGraphicClass graphicClass) 
 }
 
 void TPicture::UnregisterGraphicClass(TGraphicClass graphicClass) {
-    TFormats* formats = Formats.Peek();
+    TFormats* formats = registry.Peek();
     if (!formats)
         return;
     std::erase_if(*formats, [=](const TFormat& format) { return format.Class == graphicClass; });
     if (formats->empty())
-        Formats.Reset();
+        registry.Reset();
 }

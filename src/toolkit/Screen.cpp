@@ -4,7 +4,7 @@
 
 namespace {
 
-TProcessWide<TScreen> screen;
+constinit TProcessWide<TScreen> screen;
 
 } // namespace
 

@@ -14,7 +14,7 @@
 namespace {
 
 /// We keep our own table: a window's properties and user data may belong to the host or to another plug-in.
-TProcessWide<std::map<HWND, TWinControl*>> windows;
+constinit TProcessWide<std::map<HWND, TWinControl*>> windows;
 
 bool HasFocusWithin(HWND window) {
     return GetFocus() == window || IsChild(window, GetFocus());

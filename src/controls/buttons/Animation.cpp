@@ -4,15 +4,15 @@
 
 namespace {
 
-constinit TProcessWide<TQuickSharedTimer> SharedTimer;
-constinit int Period = 24;
+constinit TProcessWide<TQuickSharedTimer> animationTimer;
+constinit int animationInterval = 24;
 
 } // namespace
 
 void AddAnimation(TEvent<> step) {
-    TQuickSharedTimer& timer = SharedTimer.Get();
+    TQuickSharedTimer& timer = animationTimer.Get();
     timer.NoOverflow = true;
-    timer.SetInterval(Period);
+    timer.SetInterval(animationInterval);
     // Registered first, so that a step which finishes at once finds itself there to remove.
     timer.AddClient(step);
     step();
@@ -24,19 +24,19 @@ void RemoveAnimation(const void* object) {
 }
 
 TQuickSharedTimer* AnimationTimer() {
-    return SharedTimer.Peek();
+    return animationTimer.Peek();
 }
 
 int AnimationInterval() {
-    return Period;
+    return animationInterval;
 }
 
 void SetAnimationInterval(int milliseconds) {
-    Period = milliseconds;
+    animationInterval = milliseconds;
     if (TQuickSharedTimer* timer = AnimationTimer())
         timer->SetInterval(milliseconds);
 }
 
 void DoneAnimation() {
-    SharedTimer.Reset();
+    animationTimer.Reset();
 }

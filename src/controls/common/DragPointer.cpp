@@ -14,7 +14,7 @@ constexpr int WrapMargin = 32;
 std::optional<TPoint> DragStartPos; // Set while the pointer is hidden.
 TPoint LastMousePos;
 TRect MouseWrapRect;
-bool StylusMode = false;
+bool stylusMode = false;
 
 int Wrap(int position, int low, int high) {
     // Without room between the margins, every jump would call for another.
@@ -40,7 +40,7 @@ void HideMouseCursor(TPoint at) {
 bool RestoreMouseCursor() {
     if (!DragStartPos)
         return false;
-    if (!StylusMode)
+    if (!stylusMode)
         SetCursorPos(DragStartPos->X, DragStartPos->Y);
     ShowCursor(TRUE);
     DragStartPos.reset();
@@ -50,7 +50,7 @@ bool RestoreMouseCursor() {
 TPoint ReadMouseDelta() {
     const TPoint pointer = CursorPos();
     const TPoint delta = std::exchange(LastMousePos, pointer) - pointer;
-    if (StylusMode)
+    if (stylusMode)
         return delta + delta;
 
     const TPoint wrapped{Wrap(pointer.X, MouseWrapRect.Left, MouseWrapRect.Right),
@@ -64,11 +64,11 @@ TPoint ReadMouseDelta() {
 }
 
 bool UseStylus() {
-    return StylusMode;
+    return stylusMode;
 }
 
 void SetUseStylus(bool useStylus) {
-    StylusMode = useStylus;
+    stylusMode = useStylus;
 }
 
 void ReadUseStylusSetting() {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int FontPoints = 8;
 
-TProcessWide<TQuickMenuProp> defaultTheme;
+constinit TProcessWide<TQuickMenuProp> defaultTheme;
 
 } // namespace
 

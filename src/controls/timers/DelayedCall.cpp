@@ -8,12 +8,12 @@ struct TDelayedCallTimer : TQuickTimer {
     TDelayedCallTimer() { NoOverflow = true; }
 };
 
-TProcessWide<TDelayedCallTimer> Timer;
+constinit TProcessWide<TDelayedCallTimer> delayedCall;
 
 } // namespace
 
 TQuickTimer& DelayedCallTimer() {
-    return Timer.Get();
+    return delayedCall.Get();
 }
 
 void StartDelayedCall(int interval, TNotifyEvent handler) {
@@ -24,15 +24,15 @@ void StartDelayedCall(int interval, TNotifyEvent handler) {
 }
 
 void StopDelayedCall() {
-    if (TQuickTimer* timer = Timer.Peek())
+    if (TQuickTimer* timer = delayedCall.Peek())
         timer->SetEnabled(false);
 }
 
 void CancelDelayedCall(TNotifyEvent handler) {
-    if (const TQuickTimer* timer = Timer.Peek(); timer && timer->OnTimer.Code() == handler.Code())
+    if (const TQuickTimer* timer = delayedCall.Peek(); timer && timer->OnTimer.Code() == handler.Code())
         StopDelayedCall();
 }
 
 void DoneDelayedCall() {
-    Timer.Reset();
+    delayedCall.Reset();
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* ClassName = "TTimerWindow";
 
 std::atomic<HWND> TimerWindow = nullptr;
-TQuickCustomTimer* FirstRunning = nullptr;
+TQuickCustomTimer* firstRunning = nullptr;
 
 } // namespace
 
@@ -23,12 +23,12 @@ HWND TTimerWindow::Handle() {
 bool TTimerWindow::Add(TQuickCustomTimer& timer) {
     if (!EnsureTimerWindow())
         return false;
-    timer.nextRunning_ = std::exchange(FirstRunning, &timer);
+    timer.nextRunning_ = std::exchange(firstRunning, &timer);
     return true;
 }
 
 void TTimerWindow::Remove(TQuickCustomTimer& timer) {
-    for (TQuickCustomTimer** link = &FirstRunning; *link; link = &(*link)->nextRunning_) {
+    for (TQuickCustomTimer** link = &firstRunning; *link; link = &(*link)->nextRunning_) {
         if (*link == &timer) {
             *link = timer.nextRunning_;
             break;
@@ -44,8 +44,8 @@ void TTimerWindow::PostTick(TQuickCustomTimer& timer) noexcept {
 }
 
 void TTimerWindow::Release() {
-    while (FirstRunning)
-        FirstRunning->SetEnabled(false);
+    while (firstRunning)
+        firstRunning->SetEnabled(false);
     if (const HWND window = TimerWindow.exchange(nullptr))
         DestroyWindow(window);
 }
@@ -61,12 +61,12 @@ bool TTimerWindow::EnsureTimerWindow() {
 // Someone else has destroyed the window, and its waiting ticks with it.
 void TTimerWindow::ForgetTimerWindow() {
     TimerWindow = nullptr;
-    for (TQuickCustomTimer* timer = FirstRunning; timer; timer = timer->nextRunning_)
+    for (TQuickCustomTimer* timer = firstRunning; timer; timer = timer->nextRunning_)
         timer->busy_ = false;
 }
 
 TQuickCustomTimer* TTimerWindow::FindRunning(WPARAM address) {
-    TQuickCustomTimer* timer = FirstRunning;
+    TQuickCustomTimer* timer = firstRunning;
     while (timer && reinterpret_cast<WPARAM>(timer) != address)
         timer = timer->nextRunning_;
     return timer;
