@@ -3,6 +3,7 @@
 #include "runtime/ScopeExit.h"
 #include "toolkit/WinControl.h"
 
+#include <climits>
 #include <utility>
 
 namespace {
@@ -13,7 +14,8 @@ bool captorOwnsRightButton = false;
 /// While a loser hears of its loss, the capture is someone else's and not its to release.
 bool reportingLoss = false;
 
-constexpr TPoint Nowhere = {-1, -1};
+/// Outside any control, even one that answers the mouse beyond its bounds.
+constexpr TPoint Nowhere = {SHRT_MIN, SHRT_MIN};
 
 } // namespace
 
