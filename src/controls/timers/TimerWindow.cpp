@@ -79,7 +79,7 @@ void TTimerWindow::PurgeTimerMessages() {
         return;
     TQuickList<WPARAM> others(false);
     std::optional<int> exitCode;
-    for (MSG message; PeekMessageA(&message, window, TickMessage, TickMessage, PM_REMOVE);) {
+    for (MSG message; PeekMessageA(&message, window, TickMessage, TickMessage, PM_REMOVE | PM_QS_POSTMESSAGE);) {
         if (message.message == WM_QUIT) // It passes every filter.
             exitCode = static_cast<int>(message.wParam);
         else if (FindRunning(message.wParam))
