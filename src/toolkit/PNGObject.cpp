@@ -5,14 +5,18 @@
 #include "toolkit/DeviceContext.h"
 
 #include <wincodec.h>
-#include <wrl/client.h>
 
 #include <algorithm>
 #include <limits>
 
 namespace {
 
-using Microsoft::WRL::ComPtr;
+void ReleaseInterface(IUnknown* object) {
+    object->Release();
+}
+
+template <class Interface>
+using TComPtr = TUniqueHandle<Interface*, ReleaseInterface>;
 
 // Every file begins with its signature and its header chunk.
 constexpr std::string_view HeaderTag = "IHDR";
@@ -41,12 +45,20 @@ void Check(HRESULT result) {
     Require(SUCCEEDED(result));
 }
 
-ComPtr<IWICImagingFactory> CreateFactory() {
-    ComPtr<IWICImagingFactory> factory;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                                reinterpret_cast<void**>(factory.GetAddressOf()))))
+/// Calls a method that gives out an interface through its last argument.
+template <class Interface>
+TComPtr<Interface> Obtain(auto& object, auto method, auto... args) {
+    Interface* result = nullptr;
+    Check((object.*method)(args..., &result));
+    return TComPtr<Interface>(result);
+}
+
+TComPtr<IWICImagingFactory> CreateFactory() {
+    void* factory = nullptr;
+    if (FAILED(
+            CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory, &factory)))
         throw EOutOfResources("PNG decoder cannot be made");
-    return factory;
+    return TComPtr<IWICImagingFactory>(static_cast<IWICImagingFactory*>(factory));
 }
 
 TDecoded Decode(std::vector<BYTE>& file) {
@@ -57,18 +69,15 @@ TDecoded Decode(std::vector<BYTE>& file) {
             CoUninitialize();
     });
 
-    const ComPtr<IWICImagingFactory> factory = CreateFactory();
-    ComPtr<IWICStream> stream;
-    Check(factory->CreateStream(&stream));
+    const auto factory = CreateFactory();
+    const auto stream = Obtain<IWICStream>(*factory, &IWICImagingFactory::CreateStream);
     Check(stream->InitializeFromMemory(file.data(), file.size()));
-    ComPtr<IWICBitmapDecoder> decoder;
-    Check(factory->CreateDecoder(GUID_ContainerFormatPng, nullptr, &decoder));
-    Check(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand));
-    ComPtr<IWICBitmapFrameDecode> frame;
-    Check(decoder->GetFrame(0, &frame));
-    ComPtr<IWICFormatConverter> converter;
-    Check(factory->CreateFormatConverter(&converter));
-    Check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+    const auto decoder =
+        Obtain<IWICBitmapDecoder>(*factory, &IWICImagingFactory::CreateDecoder, GUID_ContainerFormatPng, nullptr);
+    Check(decoder->Initialize(stream.get(), WICDecodeMetadataCacheOnDemand));
+    const auto frame = Obtain<IWICBitmapFrameDecode>(*decoder, &IWICBitmapDecoder::GetFrame, 0);
+    const auto converter = Obtain<IWICFormatConverter>(*factory, &IWICImagingFactory::CreateFormatConverter);
+    Check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                 WICBitmapPaletteTypeCustom));
 
     TDecoded decoded;
