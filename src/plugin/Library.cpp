@@ -8,6 +8,9 @@
 #include <malloc.h>
 #include <new>
 
+/// Frees the memory that the C++ runtime sets aside for exceptions at every load, and would otherwise never give back.
+void FreeRuntimeReserve() noexcept asm("__ZN9__gnu_cxx9__freeresEv");
+
 namespace {
 
 /// For the SSE2 routines. The C runtime gives only 8.
@@ -36,13 +39,15 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved) {
     // When the process exits, its other threads are already gone, perhaps with locks held, and Windows frees
     // everything.
     const bool processIsExiting = reserved != nullptr;
-    try {
-        if (reason == DLL_PROCESS_ATTACH)
+    if (reason == DLL_PROCESS_DETACH && !processIsExiting) {
+        ShutDown();
+        FreeRuntimeReserve();
+    } else if (reason == DLL_PROCESS_ATTACH) {
+        try {
             StartUp();
-        else if (reason == DLL_PROCESS_DETACH && !processIsExiting)
-            ShutDown();
-        return TRUE;
-    } catch (...) {
-        return FALSE;
+        } catch (...) {
+            return FALSE;
+        }
     }
+    return TRUE;
 }

@@ -34,7 +34,7 @@ void ReleaseWindowsAndTimers() {
     ReleaseToolkitWindows();
 }
 
-void ShutDown() {
+void ShutDown() noexcept {
     DoneSynthRes();
     DoneNativePlug();
     DoneQuickPopup();

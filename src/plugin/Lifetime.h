@@ -11,4 +11,4 @@ void StartUp();
 void ReleaseWindowsAndTimers();
 
 /// At unload.
-void ShutDown();
+void ShutDown() noexcept;
