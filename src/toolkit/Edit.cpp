@@ -34,6 +34,14 @@ void TEdit::WindowDestroying() {
     savedText_ = Text();
 }
 
+void TEdit::KeyPress(char& key) {
+    constexpr char CtrlA = 1;
+    if (key != CtrlA)
+        return TCustomEdit::KeyPress(key);
+    key = 0;
+    SendMessageA(Handle(), EM_SETSEL, 0, -1);
+}
+
 HBRUSH TEdit::ControlColors(HDC dc) {
     SetTextColor(dc, ColorToRGB(Font().Color));
     SetBkColor(dc, ColorToRGB(Color()));

@@ -14,6 +14,8 @@ protected:
     void CreateParams(TCreateParams& params) const override;
     void WindowCreated() override;
     void WindowDestroying() override;
+    /// Adds Ctrl+A, which Windows' own field knows only in a host that has asked for the newer controls.
+    void KeyPress(char& key) override;
     HBRUSH ControlColors(HDC dc) override;
     void CMColorChanged() override;
 

@@ -54,7 +54,9 @@ void TLibraryTest::Release() {
 
 void TLibraryTest::Type(TPoint field, const std::string& text) {
     Click(field);
-    SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
+    SendKey(VK_CONTROL, true);
+    Press('A');
+    SendKey(VK_CONTROL, false);
     TypeText(text);
     PumpMessages();
 }
