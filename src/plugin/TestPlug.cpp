@@ -66,6 +66,7 @@ TVelkinPlug* __stdcall CreatePlugInstance(TPlugHost* host, int tag) noexcept {
 
 TTestPlug::TTestPlug(int tag, TPlugHost& host) : TNativeVelkinPlug(tag, host) {
     Info = &PlugInfo;
+    Application().Title = Info->LongName;
     parser_.Context = static_cast<TNativeVelkinPlug*>(this);
     parser_.AllowEmptyBrackets = true;
     RegisterPlugFunctions(parser_);
