@@ -38,14 +38,11 @@ void InitSysTools(const TCPUFeatures& features);
 /// Computes under the normal word for a scope, then gives the caller's word back with no exception pending.
 class [[nodiscard]] TFPUExceptionMask {
 public:
-    TFPUExceptionMask() { ClearFPUExceptions(); }
+    TFPUExceptionMask();
     TFPUExceptionMask(const TFPUExceptionMask&) = delete;
     TFPUExceptionMask& operator=(const TFPUExceptionMask&) = delete;
-    ~TFPUExceptionMask() {
-        ClearFPUExceptions();
-        SetFPUControlWord(callersWord_);
-    }
+    ~TFPUExceptionMask();
 
 private:
-    std::uint16_t callersWord_ = FPUControlWord();
+    std::uint16_t callersWord_;
 };

@@ -57,14 +57,17 @@ TEST_F(SysTools, ClearingDropsTheFlagsAndLoadsTheNormalWord) {
 }
 
 TEST_F(SysTools, TheMaskGivesTheCallersWordBackWithNothingPending) {
-    SetFPUControlWord(HostWord);
+    constexpr std::uint16_t WithReservedBit = HostWord | 0x0040;
+    SetFPUControlWord(WithReservedBit);
     {
         const TFPUExceptionMask mask;
         EXPECT_EQ(FPUControlWord(), 0x033F);
         DivideByZero();
     }
     EXPECT_EQ(PendingExceptions(), 0u);
-    EXPECT_EQ(FPUControlWord(), HostWord);
+    std::uint16_t word;
+    asm volatile("fnstcw %0" : "=m"(word));
+    EXPECT_EQ(word, WithReservedBit);
 }
 
 TEST_F(SysTools, StartUpSetsOnlyTheSSEControlBitsThatTheProcessorHas) {
