@@ -2,6 +2,7 @@
 
 #include "runtime/ByteStrings.h"
 #include "runtime/Exceptions.h"
+#include "support/SysTools.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,6 +34,9 @@ double TextToReal(std::string_view text) {
     if (number.ends_with('e') || number.ends_with("e+") || number.ends_with("e-"))
         number += '0';
 
+    // The conversion may multiply by a power of ten, which in the x87's own precision would round twice.
+    const TFPUExceptionMask mask;
+    SetFPUControlWord(DoubleControlWord);
     double value = 0;
     const char* end = number.data() + number.size();
     const auto [stop, error] = std::from_chars(number.data(), end, value);

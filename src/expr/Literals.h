@@ -6,7 +6,7 @@
 /// Stands at both ends of a string.
 constexpr char Quote = '\'';
 
-/// The value of a decimal number. Missing digits count as 0, so "." is 0 and "1e" is 1.
+/// The double nearest to a decimal number. Missing digits count as 0, so "." is 0 and "1e" is 1.
 /// Throws `EConvertError` if the text is no number or is too large for a double.
 double TextToReal(std::string_view text);
 

@@ -13,6 +13,9 @@ inline constexpr std::uint16_t NormalControlWord = 0x033F;
 /// The same, rounding toward zero.
 inline constexpr std::uint16_t TruncationControlWord = 0x0F3F;
 
+/// The normal word with the 53-bit precision of a double.
+inline constexpr std::uint16_t DoubleControlWord = 0x023F;
+
 /// The `MXCSRValue` that leaves the SSE control register alone.
 inline constexpr std::uint32_t NoMXCSR = 0xFFFFFFFF;
 
