@@ -33,7 +33,13 @@ void CopyName(std::string_view text, char* buffer) {
     buffer[text.copy(buffer, text.size())] = '\0';
 }
 
-/// Such as "^^0.500^50%". The decimals are rounded, halves away from zero, and the percentage is truncated.
+/// The size of a value in thousandths, to at most seven significant digits, with halves rounded up.
+std::int64_t Thousandths(std::int64_t value) {
+    const int step = std::abs(value) < 10'000 * FullScale ? 1 : 10;
+    return (std::abs(value) * (1000 / step) + FullScale / 2) / FullScale * step;
+}
+
+/// Such as "^^0.500^50%". The decimals are rounded, and the percentage is truncated.
 /// It uses no heap, because the processing thread may ask for it.
 std::array<char, 32> ValueHint(std::int64_t value) {
     std::array<char, 32> hint{};
@@ -41,7 +47,7 @@ std::array<char, 32> ValueHint(std::int64_t value) {
     const auto text = [&](std::string_view part) { next += part.copy(next, part.size()); };
     const auto number = [&](std::int64_t n) { next = std::to_chars(next, &hint.back(), n).ptr; };
 
-    const std::int64_t thousandths = (std::abs(value) * 1000 + FullScale / 2) / FullScale;
+    const std::int64_t thousandths = Thousandths(value);
     text(value < 0 && thousandths > 0 ? "^^-" : "^^");
     number(thousandths / 1000);
     text(".");

@@ -64,8 +64,13 @@ TEST_F(Controller, HandlesParametersAsTheFlagsSay) {
 
 TEST_F(Controller, HintsAtAValueAsAFractionAndAPercentage) {
     const std::pair<int, const char*> cases[] = {
-        {32768, "^^0.500^50%"},    {4096, "^^0.063^6%"}, {65535, "^^1.000^99%"},
-        {-16384, "^^-0.250^-25%"}, {-1, "^^0.000^0%"},   {INT_MIN, "^^-32768.000^-3276800%"},
+        {32768, "^^0.500^50%"},
+        {4096, "^^0.063^6%"},
+        {65535, "^^1.000^99%"},
+        {-16384, "^^-0.250^-25%"},
+        {-1, "^^0.000^0%"},
+        {INT_MIN, "^^-32768.000^-3276800%"},
+        {12345 * FullScale + 4096, "^^12345.060^1234506%"},
     };
     for (const auto& [value, hint] : cases) {
         Plug().HandleParam(0, value, pfShowHint);
