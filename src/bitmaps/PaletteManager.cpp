@@ -19,21 +19,24 @@ int HashOf(std::span<const TRGBQuad> colors) {
 
 } // namespace
 
+HPALETTE TPaletteManager::TPaletteItem::AddRef() {
+    ++RefCount;
+    return Palette.get();
+}
+
 HPALETTE TPaletteManager::CreatePalette(const TColorTable& colorTable, int count) {
     const auto colors = std::span(colorTable).first(count);
     const int hash = HashOf(colors);
     for (TPaletteItem& item : items_) {
-        if (item.Hash == hash && std::ranges::equal(item.ColorTable, colors)) {
-            ++item.RefCount;
-            return item.Palette.get();
-        }
+        if (item.Hash == hash && std::ranges::equal(item.ColorTable, colors))
+            return item.AddRef();
     }
     const auto quads = std::bit_cast<std::array<RGBQUAD, MaxPaletteCount>>(colorTable);
     TUniquePalette palette = MakePalette(std::span(quads).first(count));
     if (!palette)
         return nullptr;
-    items_.push_back({hash, std::move(palette), 1, {colors.begin(), colors.end()}});
-    return items_.back().Palette.get();
+    items_.push_back({hash, std::move(palette), 0, {colors.begin(), colors.end()}});
+    return items_.back().AddRef();
 }
 
 void TPaletteManager::DeletePalette(HPALETTE& palette) {
@@ -41,7 +44,7 @@ void TPaletteManager::DeletePalette(HPALETTE& palette) {
     if (item == items_.end())
         return;
     palette = nullptr;
-    if (--item->RefCount == 0)
+    if (item->Release())
         items_.erase(item);
 }
 

@@ -20,6 +20,11 @@ private:
         TUniquePalette Palette;
         int RefCount = 0;
         std::vector<TRGBQuad> ColorTable;
+
+        /// Makes the caller a holder of the palette.
+        HPALETTE AddRef();
+        /// True if that was the last holder.
+        bool Release() { return --RefCount < 1; }
     };
 
     std::vector<TPaletteItem> items_;
