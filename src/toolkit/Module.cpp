@@ -3,6 +3,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/ProcessWide.h"
 
+#include <optional>
 #include <set>
 
 /// The linker puts this symbol at the start of the module, and that address is the module's handle.
@@ -12,6 +13,29 @@ namespace {
 
 constinit TProcessWide<std::set<std::string, std::less<>>> windowClasses;
 
+template <class Char>
+std::basic_string<Char> WholeFileName(DWORD(WINAPI* getModuleFileName)(HMODULE, Char*, DWORD)) {
+    for (DWORD size = MAX_PATH;; size *= 2) {
+        std::basic_string<Char> name(size, '\0');
+        const DWORD length = getModuleFileName(ModuleInstance(), name.data(), size);
+        // A name that was cut off fills the buffer, with or without its terminator.
+        if (length + 1 < size) {
+            name.resize(length);
+            return name;
+        }
+    }
+}
+
+std::optional<std::string> ShortFileName(const std::wstring& fileName) {
+    wchar_t wide[MAX_PATH];
+    char narrow[MAX_PATH];
+    const DWORD length = GetShortPathNameW(fileName.c_str(), wide, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH ||
+        !WideCharToMultiByte(CP_ACP, 0, wide, -1, narrow, MAX_PATH, nullptr, nullptr))
+        return std::nullopt;
+    return narrow;
+}
+
 } // namespace
 
 HINSTANCE ModuleInstance() {
@@ -19,15 +43,10 @@ HINSTANCE ModuleInstance() {
 }
 
 std::string ModuleFileName() {
-    for (DWORD size = MAX_PATH;; size *= 2) {
-        std::string name(size, '\0');
-        const DWORD length = GetModuleFileNameA(ModuleInstance(), name.data(), size);
-        // A name that was cut off fills the buffer, with or without its terminator.
-        if (length + 1 < size) {
-            name.resize(length);
-            return name;
-        }
-    }
+    std::string name = WholeFileName(GetModuleFileNameA);
+    if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return name;
+    return ShortFileName(WholeFileName(GetModuleFileNameW)).value_or(name);
 }
 
 std::span<const std::uint8_t> ResourceBytes(const std::string& name) {

@@ -10,7 +10,7 @@
 
 HINSTANCE ModuleInstance();
 
-/// The module's full file name, however long.
+/// The module's full file name, however long. If the code page cannot spell it, its short form where it has one.
 std::string ModuleFileName();
 
 /// The bytes of a raw-data resource, valid while the module is loaded. Throws `EStreamError` if there is none.
