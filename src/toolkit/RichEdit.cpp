@@ -24,6 +24,32 @@ bool IsRichText(std::span<const std::uint8_t> content) {
     return std::string_view(reinterpret_cast<const char*>(content.data()), content.size()).starts_with("{\\rtf");
 }
 
+/// Wine's control crashes on groups that lie deeper than this. What an editor writes comes nowhere near it.
+bool NestsTooDeeply(std::span<const std::uint8_t> richText) {
+    constexpr int MaxDepth = 32;
+    int depth = 0;
+    for (std::size_t i = 0; i < richText.size() && depth <= MaxDepth; ++i) {
+        if (richText[i] == '\\')
+            ++i;
+        else
+            depth += (richText[i] == '{') - (richText[i] == '}');
+    }
+    return depth > MaxDepth;
+}
+
+/// Wine's control wraps a paragraph in time and memory that grow with the square of its length.
+bool IsFitToWrap(HWND window) {
+    constexpr std::size_t MaxParagraph = 10'000;
+    std::string text(GetWindowTextLengthA(window) + 1, '\0');
+    text.resize(GetWindowTextA(window, text.data(), static_cast<int>(text.size())));
+    std::size_t length = 0;
+    return std::ranges::all_of(text, [&](char c) { return (length = c == '\r' ? 0 : length + 1) <= MaxParagraph; });
+}
+
+void SetWordWrap(HWND window, bool wrap) {
+    SendMessageA(window, EM_SETTARGETDEVICE, 0, wrap ? 0 : 1);
+}
+
 DWORD CALLBACK ReadPiece(DWORD_PTR stream, BYTE* buffer, LONG count, LONG* done) {
     *done = static_cast<LONG>(reinterpret_cast<TMemoryStream*>(stream)->Read(buffer, count));
     return StreamOk;
@@ -67,11 +93,17 @@ void TRichEdit::SaveToStream(TStream& stream) {
 
 bool TRichEdit::StreamIn(std::span<const std::uint8_t> content) {
     const bool rich = IsRichText(content);
+    if (rich && NestsTooDeeply(content)) {
+        StreamIn({});
+        return false;
+    }
     TMemoryStream source(content);
+    SetWordWrap(Handle(), false);
     const bool understood = Transfer(Handle(), EM_STREAMIN, rich ? SF_RTF : SF_TEXT, ReadPiece, &source);
     // Text without a colour of its own would take the system's, which may well be that of the page.
     if (!rich || GetWindowTextLengthA(Handle()) == 0)
         ApplyTextColor(SCF_ALL);
+    SetWordWrap(Handle(), IsFitToWrap(Handle()));
     return understood || content.empty();
 }
 
