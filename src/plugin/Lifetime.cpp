@@ -35,6 +35,7 @@ void ReleaseWindowsAndTimers() {
 }
 
 void ShutDown() noexcept {
+    DestroyRemainingInstances();
     DoneSynthRes();
     DoneNativePlug();
     DoneQuickPopup();

@@ -52,6 +52,11 @@ void InitPluginPath(std::string_view libraryFileName) {
     pluginPath.Get() = libraryFileName.substr(0, libraryFileName.find_last_of("\\/") + 1);
 }
 
+void DestroyRemainingInstances() {
+    while (newestInstance)
+        newestInstance->DestroyPlug();
+}
+
 void DoneNativePlug() {
     pluginPath.Reset();
     progressCaption.Reset();

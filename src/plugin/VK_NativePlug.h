@@ -24,6 +24,8 @@ std::string& ProgressCaption();
 const std::string& PluginPath();
 
 void InitPluginPath(std::string_view libraryFileName);
+/// For a host that frees the library first. The windows of its instances would call code that is no longer there.
+void DestroyRemainingInstances();
 void DoneNativePlug();
 
 /// The base of our plug-ins. It ties the toolkit to the host: the newest instance lends it the host's main window and
