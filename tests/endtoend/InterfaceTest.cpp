@@ -1,6 +1,6 @@
 // A real host has never seen our headers. These tests go by table positions and byte offsets, as it does.
 
-#include "endtoend/LibraryTest.h"
+#include "harness/LibraryTest.h"
 #include "host/HostStream.h"
 #include "runtime/ByteStrings.h"
 
@@ -52,12 +52,6 @@ struct TRawHost {
     void* Operations[20] = {};
     std::vector<std::vector<int>> Calls;
 };
-
-template <class T>
-const T* DirectoryOf(const char* image, int entry) {
-    const auto headers = At<IMAGE_NT_HEADERS32>(image, At<IMAGE_DOS_HEADER>(image, 0).e_lfanew);
-    return reinterpret_cast<const T*>(image + headers.OptionalHeader.DataDirectory[entry].VirtualAddress);
-}
 
 } // namespace
 

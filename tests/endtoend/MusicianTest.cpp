@@ -1,4 +1,4 @@
-#include "endtoend/LibraryTest.h"
+#include "harness/LibraryTest.h"
 
 using Musician = TLibraryTest;
 

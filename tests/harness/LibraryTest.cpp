@@ -1,4 +1,4 @@
-#include "endtoend/LibraryTest.h"
+#include "harness/LibraryTest.h"
 
 #include <algorithm>
 
@@ -8,15 +8,35 @@ bool MenuIsOpen() {
     return IsWindowVisible(FindWindowA("TQuickPopupMenuWindow", nullptr));
 }
 
+LRESULT CALLBACK RefuseMessageBox(int code, WPARAM wParam, LPARAM lParam) {
+    if (code != HCBT_CREATEWND || GetClassWord(reinterpret_cast<HWND>(wParam), GCW_ATOM) != LOWORD(WC_DIALOG))
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    ADD_FAILURE() << "The library opens a message box";
+    return TRUE;
+}
+
 } // namespace
 
-TLibraryTest::TLibraryTest() {
-    Instance.emplace(Host, Library->Factory());
+TLibraryTest::TLibraryTest()
+    : messageBoxHook_(SetWindowsHookExA(WH_CBT, RefuseMessageBox, nullptr, GetCurrentThreadId())) {
+    Load();
 }
 
 TLibraryTest::~TLibraryTest() {
     InsideCall = nullptr;
+    Unload();
+    UnhookWindowsHookEx(messageBoxHook_);
+}
+
+void TLibraryTest::Load() {
+    Library.emplace(DistFile("VelkinPlug.dll"));
+    Heap.emplace(GetModuleHandleA("VelkinPlug.dll"));
+    Instance.emplace(Host, Library->Factory());
+}
+
+void TLibraryTest::Unload() {
     Instance.reset();
+    Library.reset();
 }
 
 void TLibraryTest::Open(const TPlugInstance& instance) {

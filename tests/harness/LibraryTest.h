@@ -1,6 +1,7 @@
 #pragma once
 
 #include "harness/HostTest.h"
+#include "harness/LibraryHeap.h"
 
 // Where things are in the editor's panel.
 inline constexpr std::array<TPoint, 3> KnobAt = {{{156, 20}, {192, 20}, {228, 20}}};
@@ -13,10 +14,16 @@ inline constexpr TRect ErrorLineRect = {8, 75, 262, 86};
 
 /// A fixture with the installed library loaded, one instance of it, and a user at the mouse and the keyboard.
 /// The user works in the editor that was opened last, and each action pumps messages until it has arrived.
+/// A message box fails the test, in place of waiting for an answer.
 class TLibraryTest : public THostTest {
 protected:
     TLibraryTest();
     ~TLibraryTest() override;
+
+    /// Loads the library, which must not be loaded, and makes the instance.
+    void Load();
+    /// Destroys the instance and frees the library, with no message handled in between.
+    void Unload();
 
     /// Shows an instance's editor in the host's window.
     void Open(const TPlugInstance& instance);
@@ -36,10 +43,12 @@ protected:
     std::vector<TColor> Picture(const TRect& rect) const;
     bool ErrorLineIsRed() const;
 
-    std::optional<TPlugLibrary> Library{DistFile("VelkinPlug.dll")};
+    std::optional<TLibraryHeap> Heap; ///< Of the latest load.
+    std::optional<TPlugLibrary> Library;
     std::optional<TPlugInstance> Instance;
 
 private:
+    HHOOK messageBoxHook_;
     HWND panel_ = nullptr;
 };
 
