@@ -2,35 +2,13 @@
 
 namespace {
 
-constexpr std::uint16_t ReservedControlBit = 0x0040;
-
 constexpr std::uint32_t FlushToZero = 0x8000;
 constexpr std::uint32_t AllExceptionsMasked = 0x1F80;
 constexpr std::uint32_t DenormalsAreZero = 0x0040;
 
-/// With the reserved bit, which an emulator keeps as it was loaded.
-std::uint16_t WholeControlWord() {
-    std::uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
 } // namespace
 
 std::uint32_t MXCSRValue = FlushToZero | AllExceptionsMasked;
-
-std::uint16_t FPUControlWord() {
-    return WholeControlWord() & ~ReservedControlBit;
-}
-
-void SetFPUControlWord(std::uint16_t word) {
-    asm volatile("fldcw %0" : : "m"(word));
-}
-
-void ClearFPUExceptions() {
-    asm volatile("fnclex");
-    SetFPUControlWord(NormalControlWord);
-}
 
 std::int32_t FastTrunc(float x) {
     std::int32_t result;
@@ -52,13 +30,4 @@ void ApplyMXCSR() {
 void InitSysTools(const TCPUFeatures& features) {
     MXCSRValue = features.SSE ? FlushToZero | AllExceptionsMasked | (features.DAZ ? DenormalsAreZero : 0) : NoMXCSR;
     ApplyMXCSR();
-}
-
-TFPUExceptionMask::TFPUExceptionMask() : callersWord_(WholeControlWord()) {
-    ClearFPUExceptions();
-}
-
-TFPUExceptionMask::~TFPUExceptionMask() {
-    ClearFPUExceptions();
-    SetFPUControlWord(callersWord_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/FPUControl.h"
 #include "toolkit/Application.h"
 
 /// Marks, for its lifetime, that Windows has called into this module on the window thread.
@@ -18,9 +19,10 @@ private:
 };
 
 /// Runs the body of a window procedure or a hook. An exception would end the host's process if it left one of these,
-/// so it is shown to the user instead.
+/// so it is shown to the user instead. The host's thread may trap floating-point exceptions; the body does not.
 template <class Action>
 void RunCallback(Action&& action) noexcept {
+    const TFPUExceptionMask mask;
     const TCallbackScope scope;
     ReportingFailure(nullptr, action);
 }

@@ -1,4 +1,5 @@
 #include "harness/ToolkitTest.h"
+#include "runtime/FPUControl.h"
 #include "toolkit/Application.h"
 #include "toolkit/Edit.h"
 #include "toolkit/FormReader.h"
@@ -163,6 +164,19 @@ TEST_F(Window, ChildrenFollowTheirParentsSizeAndColour) {
     EXPECT_EQ(corner.BoundsRect(), (TRect{480, 5, 490, 65}));
     EXPECT_EQ(rest.Color(), Red);
     EXPECT_EQ(corner.Color(), clBlack);
+}
+
+TEST_F(Window, HandlersComputeUnderOurControlWordAndTheHostGetsItsOwnBack) {
+    constexpr std::uint16_t hostsWord = 0x0C32; // Traps division by zero, truncates, and keeps 24 bits.
+    std::uint16_t seen = 0;
+    auto look = [&](TObject*) { seen = FPUControlWord(); };
+    Form.OnClick = TNotifyEvent::To(look);
+
+    const TFPUExceptionMask restore;
+    SetFPUControlWord(hostsWord);
+    Click(Form, {5, 5});
+    EXPECT_EQ(FPUControlWord(), hostsWord);
+    EXPECT_EQ(seen, NormalControlWord);
 }
 
 TEST_F(Window, ReleasedFormsGoWithTheirMessageOrWhenAskedAndLeaveNothing) {

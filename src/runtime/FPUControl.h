@@ -1,0 +1,27 @@
+#pragma once
+
+// The x87 control word. It belongs to the thread, so everything here acts on the calling thread alone.
+
+#include <cstdint>
+
+/// All exceptions masked, 64-bit precision, rounding to nearest with ties to even.
+inline constexpr std::uint16_t NormalControlWord = 0x033F;
+
+/// Without the reserved bit 6, which a real processor always reads as set: a word of 0x027F comes back as 0x023F.
+std::uint16_t FPUControlWord();
+void SetFPUControlWord(std::uint16_t word);
+
+/// Clears the pending x87 exceptions and loads the normal word.
+void ClearFPUExceptions();
+
+/// Computes under the normal word for a scope, then gives the caller's word back with no exception pending.
+class [[nodiscard]] TFPUExceptionMask {
+public:
+    TFPUExceptionMask();
+    TFPUExceptionMask(const TFPUExceptionMask&) = delete;
+    TFPUExceptionMask& operator=(const TFPUExceptionMask&) = delete;
+    ~TFPUExceptionMask();
+
+private:
+    std::uint16_t callersWord_;
+};
