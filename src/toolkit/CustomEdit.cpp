@@ -21,7 +21,8 @@ void TCustomEdit::WindowCreated() {
 
 void TCustomEdit::CMFontChanged() {
     TWinControl::CMFontChanged();
-    if (ExistingHandle())
+    // Even the font that it already has would wipe a rich edit's formatting.
+    if (ExistingHandle() && Font().Handle() != windowFont_.Handle())
         ApplyFont();
 }
 

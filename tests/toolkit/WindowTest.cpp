@@ -106,6 +106,17 @@ TEST_F(Panel, TextTypedOnAnEmptiedPageHasTheFontsColour) {
     }
 }
 
+TEST_F(Panel, APageThatFollowsItsParentsFontKeepsItsFormattingThroughAMove) {
+    Page->SetParentFont(true);
+    Load(*Page, "{\\rtf1 plain {\\b\\fs40 loud}}");
+    const std::string saved = Saved(*Page);
+
+    const TUniqueWindow foreign = MakeForeignWindow();
+    Sheet->SetParentWindow(foreign.get());
+    Sheet->SetParent(&Home);
+    EXPECT_EQ(Saved(*Page), saved);
+}
+
 TEST_F(Panel, KeyHandlersSeeRealKeysAndMayConsumeThem) {
     Sheet->SetParent(&Form);
     Line->SetText("");
