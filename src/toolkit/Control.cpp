@@ -36,7 +36,10 @@ void TControl::StoreBounds(const TRect& bounds) {
         return;
     const TPoint oldSize = {Width(), Height()};
     bounds_ = bounds;
+    const TWeak alive(this);
     WMWindowPosChanged();
+    if (!alive)
+        return;
     if (parent_)
         parent_->Realign();
     if (oldSize != TPoint{Width(), Height()})
@@ -52,7 +55,10 @@ void TControl::SetAlign(TAlign align) {
 void TControl::SetVisible(bool visible) {
     if (std::exchange(visible_, visible) == visible)
         return;
+    const TWeak alive(this);
     CMVisibleChanged();
+    if (!alive)
+        return;
     if (parent_)
         parent_->Realign();
     if (!visible)

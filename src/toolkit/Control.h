@@ -44,7 +44,8 @@ constexpr const char* EnumNames(TAnchorKind) {
 /// Something with bounds on a parent: a `TGraphicControl` or a `TWinControl`.
 ///
 /// Any event may destroy the control. The toolkit touches nothing afterwards, and an override that goes on after an
-/// event or a base operation checks a `TWeak` first.
+/// event or a base operation checks a `TWeak` first. The exception is `OnResize`, which fires in the middle of the
+/// parent's layout and must not destroy, add or remove a control.
 class TControl : public TComponent {
 public:
     ~TControl() override;

@@ -12,7 +12,10 @@ TGraphicControl::~TGraphicControl() {
 void TGraphicControl::SetParent(TWinControl* parent) {
     if (parent == Parent())
         return;
+    const TWeak alive(this);
     TMouseCapture::CancelWithin(*this);
+    if (!alive)
+        return;
     TControlCanvas::ReleaseAll();
     Invalidate();
     TControl::SetParent(parent);

@@ -16,12 +16,14 @@ namespace {
 /// We keep our own table: a window's properties and user data may belong to the host or to another plug-in.
 constinit TProcessWide<std::map<HWND, TWinControl*>> windows;
 
-bool HasFocusWithin(HWND window) {
-    return GetFocus() == window || IsChild(window, GetFocus());
-}
-
 bool IsChildWindow(HWND window) {
     return (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0;
+}
+
+/// Keys must not go on arriving in a window that is on its way out of sight.
+void PassFocusToParent(HWND window) {
+    if (IsChildWindow(window) && (GetFocus() == window || IsChild(window, GetFocus())))
+        SetFocus(GetParent(window));
 }
 
 } // namespace
@@ -53,9 +55,11 @@ void TWinControl::RecreateWnd() {
     if (!handle_)
         return;
     const bool focused = Focused();
+    const TWeak alive(this);
     DestroyWnd();
-    CreateWnd();
-    if (focused)
+    if (alive)
+        CreateWnd();
+    if (alive && focused)
         SetFocus();
 }
 
@@ -106,10 +110,12 @@ void TWinControl::CreateWnd() {
 }
 
 void TWinControl::DestroyWnd() {
+    const TWeak alive(this);
     if (handle_)
         DestroyWindow(handle_);
     // Windows sends no last message to a window that it is destroying already.
-    Detach();
+    if (alive)
+        Detach();
 }
 
 void TWinControl::Attach(HWND window) {
@@ -164,9 +170,8 @@ void TWinControl::MoveInto(TWinControl* parent, HWND parentWindow) {
     if (handle_ && !staysPut) {
         const TWeak alive(this);
         TMouseCapture::CancelWithin(*this);
-        // Keys must not go on arriving in a window that may be on its way out of sight.
-        if (alive && HasFocusWithin(handle_) && IsChildWindow(handle_))
-            ::SetFocus(GetParent(handle_));
+        if (alive)
+            PassFocusToParent(handle_);
         if (!alive)
             return;
         if (!home || !IsChildWindow(handle_) || !::SetParent(handle_, home))
@@ -193,15 +198,17 @@ void TWinControl::Invalidate() {
 void TWinControl::CMVisibleChanged() {
     if (!handle_)
         return;
-    if (!Visible() && HasFocusWithin(handle_) && IsChildWindow(handle_))
-        ::SetFocus(GetParent(handle_));
-    ShowWindow(handle_, Visible() ? SW_SHOWNA : SW_HIDE);
+    const TWeak alive(this);
+    if (!Visible())
+        PassFocusToParent(handle_);
+    if (alive)
+        ShowWindow(handle_, Visible() ? SW_SHOWNA : SW_HIDE);
 }
 
 void TWinControl::CMEnabledChanged() {
+    TControl::CMEnabledChanged();
     if (handle_)
         EnableWindow(handle_, Enabled());
-    TControl::CMEnabledChanged();
 }
 
 void TWinControl::CMColorChanged() {

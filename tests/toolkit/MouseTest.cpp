@@ -101,6 +101,18 @@ TEST_F(MouseInput, AHandlerMayDestroyTheWholeWindow) {
     }
 }
 
+TEST_F(MouseInput, TheReleaseThatAMoveCausesMayDestroyTheControl) {
+    auto control = std::make_unique<TGraphicControl>();
+    control->SetBounds(0, 0, 20, 20);
+    control->SetParent(&Form);
+    auto destroy = [&](auto&&...) { control.reset(); };
+    control->OnMouseUp = TMouseEvent::To(destroy);
+
+    Mouse(*control, WM_LBUTTONDOWN, {1, 1}, MK_LBUTTON);
+    control->SetParent(nullptr);
+    EXPECT_FALSE(control);
+}
+
 TEST_F(MouseInput, AnExceptionInAHandlerIsReportedAndGoesNoFurther) {
     std::string reported;
     auto report = [&](TObject*, const std::exception& error) { reported = error.what(); };

@@ -177,6 +177,23 @@ TEST_F(Window, ChildrenFollowTheirParentsSizeAndColour) {
     EXPECT_EQ(corner.Color(), clBlack);
 }
 
+TEST_F(Window, LosingTheFocusMayDestroyTheControl) {
+    const std::function<void(TWinControl&)> losses[] = {
+        [](TWinControl& control) { control.SetVisible(false); },
+        [](TWinControl& control) { control.SetEnabled(false); },
+        [](TWinControl& control) { control.SetParent(nullptr); },
+        [](TWinControl& control) { control.RecreateWnd(); },
+    };
+    auto destroy = [&](TObject* control) { Form.FreeComponent(static_cast<TComponent*>(control)); };
+    for (const auto& lose : losses) {
+        auto& control = Add<TWinControl>(0, 0, 20, 20);
+        control.SetFocus();
+        control.OnExit = TNotifyEvent::To(destroy);
+        lose(control);
+        EXPECT_TRUE(Form.Controls().empty());
+    }
+}
+
 TEST_F(Window, HandlersComputeUnderOurControlWordAndTheHostGetsItsOwnBack) {
     constexpr std::uint16_t hostsWord = 0x0C32; // Traps division by zero, truncates, and keeps 24 bits.
     std::uint16_t seen = 0;

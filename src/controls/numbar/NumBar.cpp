@@ -259,8 +259,10 @@ bool TNumBar::PaintButtonFace(TCanvas& canvas, TRect rect, int drawWhat, bool pr
 }
 
 void TNumBar::SetParent(TWinControl* parent) {
+    const TWeak alive(this);
     TQuickBorderedControl::SetParent(parent);
-    UpdateLayout();
+    if (alive)
+        UpdateLayout();
 }
 
 void TNumBar::Loaded() {
