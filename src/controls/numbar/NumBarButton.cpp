@@ -34,10 +34,8 @@ void TNumBarButton::Paint() {
 }
 
 void TNumBarButton::MouseDown(TMouseButton button, TShiftState shift, TPoint at) {
-    if (button != mbLeft) {
-        bar_.StartTracking(button, BoundsRect().TopLeft() + at);
-        return;
-    }
+    if (button != mbLeft)
+        return BeginDrag(button, shift, at);
     const TWeak self(this);
     bar_.FocusIfTabStop();
     if (self)
@@ -47,6 +45,15 @@ void TNumBarButton::MouseDown(TMouseButton button, TShiftState shift, TPoint at)
     // Started first, so that a handler of the step that releases or destroys the button also stops the repeat.
     StartDelayedCall(FirstRepeatDelay, Bind<&TNumBarButton::ArrowRepeat>(this));
     bar_.ArrowStep(*this);
+}
+
+void TNumBarButton::BeginDrag(TMouseButton button, TShiftState shift, TPoint at) {
+    const TWeak alive(this);
+    // The bar takes the mouse over, so the release of a left press would never arrive here.
+    if (Down())
+        MouseUp(mbLeft, shift, at);
+    if (alive)
+        bar_.StartTracking(button, BoundsRect().TopLeft() + at);
 }
 
 void TNumBarButton::ArrowRepeat(TObject*) {

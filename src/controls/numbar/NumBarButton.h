@@ -20,6 +20,7 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, TPoint at) override;
 
 private:
+    void BeginDrag(TMouseButton button, TShiftState shift, TPoint at);
     void ArrowRepeat(TObject* sender);
 
     TNumBar& bar_;

@@ -218,6 +218,18 @@ TEST_F(NumBar, AnArrowRepeatsUntilItIsReleasedOrItsStepDestroysTheBar) {
     EXPECT_FALSE(DelayedCallTimer().Enabled());
 }
 
+TEST_F(NumBar, ADragBegunOnAHeldArrowLetsGoOfIt) {
+    Bar.SetOptions({});
+    MovePointer(Bar.ClientToScreen({195, 5}));
+    Press({195, 5});
+    Mouse(Bar, WM_MBUTTONDOWN, {195, 5}, MK_LBUTTON | MK_MBUTTON);
+    ASSERT_TRUE(Bar.Tracking());
+
+    SendMessageA(Bar.Handle(), WM_CANCELMODE, 0, 0);
+    EXPECT_FALSE(DelayedCallTimer().Enabled());
+    EXPECT_FALSE(Bar.ArrowButtons()[1]->Down());
+}
+
 TEST_F(NumBar, TheGripIsEngravedAndSinksWhilePressed) {
     const auto look = [&](TPoint from, TPoint step) {
         Repaint();
