@@ -139,6 +139,30 @@ TEST_F(MenuWindow, HundredsOfEntriesAreReachedByKeysWheelAndScrollBar) {
     EXPECT_EQ(Clicked, TCaptions{"Entry 499"});
 }
 
+TEST_F(MenuWindow, AnOpaqueWindowScrollsByMovingItsPixels) {
+    Fill({"A", "B", "C"});
+    Item("B").Break = Item("C").Break = mbBreak;
+    Item("B").Default = true;
+    Menu->SetOptions({poSingleColumn});
+    DefaultMenuProp().AlphaValue = 255;
+    const auto shown = [&] {
+        Window().Update();
+        return Pixels(Window().GetClientRect());
+    };
+    Run({[&] {
+        for (const int step : {17, 30, -9}) {
+            const auto before = shown();
+            Window().ScrollBy(step);
+            RECT stale;
+            GetUpdateRect(Window().Handle(), &stale, FALSE);
+            EXPECT_EQ(FromWin32(stale).Width(), std::abs(step));
+            const auto scrolled = shown();
+            Window().Invalidate();
+            EXPECT_TRUE(scrolled == shown() && scrolled != before) << step;
+        }
+    }});
+}
+
 TEST_F(MenuWindow, PaintsEachStateInItsColours) {
     Fill({"Plain", "Default", "Selected", "-", "-Group", "Checked", "Auto", "Parent"});
     Fill(Item("Parent"), {"Child"});

@@ -78,6 +78,20 @@ TEST_F(WPForm, SizingSnapsToTheGridAndKeepsTheOppositeEdge) {
         EXPECT_EQ(Sized(edge, drag), expected) << drag.Width() << " x " << drag.Height();
 }
 
+TEST_F(WPForm, FlickerFreeSizingLocksTheParentOnlyUntilTheStepIsDone) {
+    // Only one window can be locked at a time.
+    const auto locked = [&] { return !LockWindowUpdate(Window.Handle()) || !LockWindowUpdate(nullptr); };
+    Window.SetParent(&Form);
+    Window.Options.Include(wpNoFlickerSizing);
+
+    Sized(WMSZ_RIGHT, {0, 0, 192, 192});
+    EXPECT_FALSE(locked());
+    Sized(WMSZ_RIGHT, {0, 0, 100, 192});
+    EXPECT_TRUE(locked());
+    PumpMessages();
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(WPForm, CollapsingAndRestoringKeepsTheLastFullSize) {
     GiveBorder();
     Window.MinClient = {100, 100};
