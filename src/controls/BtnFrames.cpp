@@ -128,7 +128,7 @@ void TavFlatPressed(TCanvas& canvas, const TRect& rect, const TShade& shade) {
 }
 
 void TavFlat2(TCanvas& canvas, const TRect& rect, const TShade& shade) {
-    const HDC dc = canvas.Handle();
+    HDC dc = canvas.Handle();
     Frame3D(dc, rect, shade.Light, shade.Dark);
     PutPixel(dc, rect.TopLeft(), ShadeColor(shade, 1.75f));
     BottomRightEdges(dc, Inset(rect), ShadeColor(shade, 0.25f));
@@ -201,7 +201,7 @@ void FlatBorderPressed(TCanvas& canvas, const TRect& rect, const TShade& shade) 
 
 void Glass(TCanvas& canvas, const TRect& rect, const TShade& shade) {
     constexpr float tension = 10;
-    const HDC dc = canvas.Handle();
+    HDC dc = canvas.Handle();
     const TColor upper = ShiftColor(shade.Color, -3);
     const TColor lower = ShiftColor(shade.Dark, -7);
     FillRectFast(dc, Row(rect, rect.Top), upper);
@@ -257,7 +257,7 @@ void DrawBtnFrame(TBtnFrameStyle style, TCanvas& canvas, const TRect& rect, cons
 }
 
 void DrawQuickBorder(TQuickBorderStyle style, TCanvas& canvas, const TRect& rect, const TShade& shade) {
-    const HDC dc = canvas.Handle();
+    HDC dc = canvas.Handle();
     switch (style) {
     case bsNone: break;
     case bsBlack: BlackFrame(dc, rect); break;

@@ -42,7 +42,7 @@ void TWAVVolumeter::DefineProperties(TFiler& filer) {
 void TWAVVolumeter::Paint() {
     if (!BmpList)
         return;
-    const HDC dc = Canvas.Handle();
+    HDC dc = Canvas.Handle();
     for (int index = 0; index < ChannelCount(); ++index) {
         if (orientation_ == trHorizontal)
             DrawHorizontal(dc, Channels[index], index * BmpList->DefaultHeight);

@@ -71,7 +71,7 @@ void TCustomQuickBtn::LeftRelease(TPoint at) {
 }
 
 bool TCustomQuickBtn::CaptureAllowsHover() const {
-    const HWND holder = GetCapture();
+    HWND holder = GetCapture();
     return !holder || (Parent() && holder == Parent()->ExistingHandle());
 }
 

@@ -47,9 +47,9 @@ void TNumBar::SetMax(int max) {
 void TNumBar::SetRange(int min, int max) {
     min_ = min;
     max_ = IntMax(min, max);
-    const TWeak self(this);
+    const TWeak alive(this);
     SetMoveRange(min_, max_);
-    if (!self)
+    if (!alive)
         return;
     if (displayPosition_ && !InRange(*displayPosition_, min_, max_)) {
         displayPosition_ = ClampPosition(*displayPosition_);
@@ -88,7 +88,7 @@ void TNumBar::SetPositionEx(std::int64_t position, bool notify, bool smooth) {
     if (position_ == former)
         return;
 
-    const TWeak self(this);
+    const TWeak alive(this);
     if (!smooth || smoothingTime_ == 0 || !NumBarSmoothing) {
         StopSmoothing();
     } else if (!displayPosition_) {
@@ -96,9 +96,9 @@ void TNumBar::SetPositionEx(std::int64_t position, bool notify, bool smooth) {
         ResetSmoother(smootherState_, former);
         AddAnimation(Bind<&TNumBar::SmoothStep>(this));
     }
-    if (self && options_.Contains(nbUpdateOnChange))
+    if (alive && options_.Contains(nbUpdateOnChange))
         Update();
-    if (self && notify)
+    if (alive && notify)
         OnChange(this);
 }
 
@@ -118,10 +118,10 @@ void TNumBar::SmoothStep() {
     for (int tick = 0; tick <= missedTicks; ++tick)
         displayPosition_ = RoundToInt(Smooth(smootherSettings_, smootherState_, position_));
 
-    const TWeak self(this);
+    const TWeak alive(this);
     if (displayPosition_ != former)
         OnChange(this);
-    if (self && displayPosition_ == position_)
+    if (alive && displayPosition_ == position_)
         StopSmoothing();
 }
 
@@ -195,21 +195,21 @@ void TNumBar::UpdateLayout() {
     }
 
     // Hiding a button that is held releases it, with an event.
-    const TWeak self(this);
-    for (std::size_t index = 0; self && index < arrowButtons_.size(); ++index)
+    const TWeak alive(this);
+    for (std::size_t index = 0; alive && index < arrowButtons_.size(); ++index)
         if (arrowButtons_[index])
             arrowButtons_[index]->SetVisible(showArrows);
-    if (self)
+    if (alive)
         UpdateKnob();
 }
 
 void TNumBar::UpdateKnob() {
     if (!Parent())
         return;
-    const TWeak self(this);
+    const TWeak alive(this);
     int length = NaturalKnobLength();
     OnSetKnobWidth(this, length);
-    if (!self)
+    if (!alive)
         return;
     knobSize_ = length - 2;
     knob_.SetVisible(Enabled() && knobSize_ < trackLength_);
@@ -276,9 +276,9 @@ void TNumBar::WMWindowPosChanged() {
 }
 
 void TNumBar::CMEnabledChanged() {
-    const TWeak self(this);
+    const TWeak alive(this);
     TQuickBorderedControl::CMEnabledChanged();
-    if (self)
+    if (alive)
         UpdateLayout();
 }
 

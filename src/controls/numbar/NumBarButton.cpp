@@ -36,11 +36,11 @@ void TNumBarButton::Paint() {
 void TNumBarButton::MouseDown(TMouseButton button, TShiftState shift, TPoint at) {
     if (button != mbLeft)
         return BeginDrag(button, shift, at);
-    const TWeak self(this);
+    const TWeak alive(this);
     bar_.FocusIfTabStop();
-    if (self)
+    if (alive)
         TQuickBtn::MouseDown(button, shift, at);
-    if (!self)
+    if (!alive)
         return;
     // Started first, so that a handler of the step that releases or destroys the button also stops the repeat.
     StartDelayedCall(FirstRepeatDelay, Bind<&TNumBarButton::ArrowRepeat>(this));

@@ -17,9 +17,9 @@ void TNumBar::WndProc(TMessage& message) {
         message.Result = DLGC_WANTARROWS;
         return;
     }
-    const TWeak self(this);
+    const TWeak alive(this);
     TQuickBorderedControl::WndProc(message);
-    if (!self)
+    if (!alive)
         return;
 
     switch (message.Msg) {
@@ -49,9 +49,9 @@ std::optional<std::int64_t> TNumBar::KeyTarget(WORD key) const {
 }
 
 void TNumBar::KeyDown(WORD& key, TShiftState shift) {
-    const TWeak self(this);
+    const TWeak alive(this);
     TQuickBorderedControl::KeyDown(key, shift);
-    if (const auto target = self ? KeyTarget(key) : std::nullopt) {
+    if (const auto target = alive ? KeyTarget(key) : std::nullopt) {
         key = 0;
         keyPending_ = true;
         UserMove(*target);
@@ -59,9 +59,9 @@ void TNumBar::KeyDown(WORD& key, TShiftState shift) {
 }
 
 void TNumBar::KeyUp(WORD& key, TShiftState shift) {
-    const TWeak self(this);
+    const TWeak alive(this);
     TQuickBorderedControl::KeyUp(key, shift);
-    if (self && KeyTarget(key)) {
+    if (alive && KeyTarget(key)) {
         keyPending_ = false;
         OnRelease(this);
     }
@@ -104,11 +104,11 @@ void TNumBar::GrabKnob(TMouseButton button, TPoint inKnob) {
 void TNumBar::StartTracking(TMouseButton button, TPoint at) {
     if (button == mbRight && PopupMenu)
         return;
-    const TWeak self(this);
+    const TWeak alive(this);
     FocusIfTabStop();
-    if (self)
+    if (alive)
         SetMouseCapture(true);
-    if (!self)
+    if (!alive)
         return;
 
     if (button != mbLeft) {

@@ -44,11 +44,11 @@ void TCustomWPForm::SetBorder(const TRect& border) {
     const TPoint client{ClientWidth(), ClientHeight()};
     border_ = border;
 
-    const TWeak self(this);
+    const TWeak alive(this);
     if (ExistingHandle())
         SetWindowPos(Handle(), nullptr, Left(), Top(), Width(), Height(),
                      SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (!self || Maximized())
+    if (!alive || Maximized())
         return;
     const TPoint lost = client - TPoint{ClientWidth(), ClientHeight()};
     SetBounds(Left() - lost.X / 2, Top() - lost.Y / 2, Width() + lost.X, Height() + lost.Y);

@@ -70,13 +70,13 @@ void TQuickPopupMenu::SetOptions(TQuickPopupOptions options) {
 
 void TQuickPopupMenu::PopupEx(TPoint at, TComponent* component, TMenuItem* item) {
     const TCallbackScope modal;
-    const TWeak self(this);
+    const TWeak alive(this);
     const TWeak root(item ? item : &Items());
     if (component)
         SetPopupComponent(component);
     // If the control dies before the menu is up, there is nothing left to open it for.
     const TWeak<TComponent> subject = PopupComponent() ? PopupComponent() : this;
-    const auto wanted = [&] { return self && root && subject; };
+    const auto wanted = [&] { return alive && root && subject; };
 
     CloseCurrentMenu();
     if (wanted())
@@ -84,16 +84,16 @@ void TQuickPopupMenu::PopupEx(TPoint at, TComponent* component, TMenuItem* item)
     if (!wanted() || (item && !item->Enabled))
         return;
 
-    const TScopeExit close([&self] {
-        if (self)
-            self->CloseWindow(nullptr);
+    const TScopeExit close([&] {
+        if (alive)
+            CloseWindow(nullptr);
     });
     mode_ = std::make_unique<TMenuMode>(*this);
     PopupPoint = at;
     OpenWindow(*root, at, 0);
-    if (self && RootWindow() && GetCapture())
+    if (alive && RootWindow() && GetCapture())
         SetCapture(RootWindow()->Handle());
-    if (self && RootWindow()) {
+    if (alive && RootWindow()) {
         mode_->Hooks.emplace();
         TMenuLoop(*this).RunMessageLoop();
     }
@@ -107,18 +107,18 @@ void TQuickPopupMenu::AnnouncePopup(const TMenuItem* item) {
 }
 
 void TQuickPopupMenu::OpenWindow(TMenuItem& item, TPoint at, int level) {
-    const TWeak self(this);
+    const TWeak alive(this);
     const TWeak parentItem(&item);
     if (&item != &Items())
         item.Click();
-    if (!self || !parentItem || !Running() || std::ssize(windows_) != level)
+    if (!alive || !parentItem || !Running() || std::ssize(windows_) != level)
         return;
 
     item.RethinkLines();
     const TQuickMenuProp& theme = level == 0 ? DefaultMenuProp() : TopWindow()->Prop;
     const TWeak window =
         windows_.emplace_back(std::make_unique<TQuickPopupMenuWindow>(*this, item, level, theme)).get();
-    const auto open = [&] { return self && IsOpen(window); };
+    const auto open = [&] { return alive && IsOpen(window); };
     // A window that failed on its way up would take the keys unseen.
     const TScopeExit closeUnlessShown([&] {
         if (open() && !window->Visible())
@@ -156,18 +156,18 @@ void TQuickPopupMenu::CloseFromLevel(int level) {
     const bool hoverCloses = hoverWindow_ && hoverWindow_->Level >= level;
     if (hoverCloses)
         hoverWindow_ = nullptr;
-    const TWeak self(this);
+    const TWeak alive(this);
     if (level == 0)
         mode_.reset();
 
     for (; !closing.empty(); closing.pop_back())
         TQuickPopupMenuWindow::CloseMenuWindow(std::move(closing.back()));
-    if (hoverCloses && self && TopWindow())
+    if (hoverCloses && alive && TopWindow())
         SetHoverWindow(*TopWindow());
 }
 
 void TQuickPopupMenu::ActivateItem(TMenuItem& item, TActivation activation) {
-    const TWeak self(this);
+    const TWeak alive(this);
     if (!IsItemSelectable(item)) {
         if (activation == CloseIfUnselectable)
             CloseWindow(nullptr);
@@ -179,7 +179,7 @@ void TQuickPopupMenu::ActivateItem(TMenuItem& item, TActivation activation) {
     } else {
         OpenSubmenu(item);
     }
-    if (self && Running())
+    if (alive && Running())
         RestoreActiveWindow();
 }
 
@@ -199,10 +199,10 @@ void TQuickPopupMenu::OpenSubmenu(TMenuItem& item) {
     const TPoint at = parent->ClientToScreen({rect.Right, rect.Top - inset});
     const int level = parent->Level + 1;
 
-    const TWeak self(this);
+    const TWeak alive(this);
     const TWeak parentItem(&item);
     CloseFromLevel(level);
-    if (self && parentItem && Running())
+    if (alive && parentItem && Running())
         OpenWindow(item, at, level);
     // Windows reports a move whenever a window appears, which would select what happens to lie under the pointer.
     FlushMouseMoveMessage(nullptr);
@@ -247,8 +247,8 @@ void TQuickPopupMenu::SetHoverWindow(TQuickPopupMenuWindow& window) {
     UpdateAlphaBlend();
 
     // The way to the hovered window stays highlighted.
-    const TWeak self(this);
-    for (int level = 0; self && hoverWindow_ && level < hoverWindow_->Level; ++level) {
+    const TWeak alive(this);
+    for (int level = 0; alive && hoverWindow_ && level < hoverWindow_->Level; ++level) {
         TQuickPopupMenuWindow& below = *windows_[level];
         if (below.OpenItem != below.Selected())
             below.SelectItem(below.OpenItem);

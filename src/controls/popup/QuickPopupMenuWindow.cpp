@@ -66,12 +66,12 @@ void TQuickPopupMenuWindow::LayoutWindow(TPoint at) {
     const bool equalColumns = Level == 0 && menu_->Options().Contains(poSingleColumn);
     const int equalWidth = equalColumns ? menu_->ColumnWidth : 0;
 
-    const TWeak self(this);
+    const TWeak alive(this);
     if (ParentItem) {
         ChooseSideColumns(menu_->Options());
         MeasureItems(area.Height() - scrollBar_->Height());
     }
-    if (!self || !menu_)
+    if (!alive || !menu_)
         return;
     layout_.Finish(equalWidth);
     PlaceWindow(at, area);
@@ -92,7 +92,7 @@ void TQuickPopupMenuWindow::MeasureItems(int maxHeight) {
     // Other faces leave less room round their letters.
     const int lineHeight = Canvas.TextHeight("Wg") + (Prop.Font.Name == "Tahoma" ? 0 : 1);
 
-    const TWeak self(this);
+    const TWeak alive(this);
     const std::vector<TWeak<TMenuItem>> items(ParentItem->Items().begin(), ParentItem->Items().end());
     for (const TWeak<TMenuItem>& item : items) {
         if (!item)
@@ -102,7 +102,7 @@ void TQuickPopupMenuWindow::MeasureItems(int maxHeight) {
         if (item->Visible) {
             size = TMenuItemPainter(Canvas, Prop, layout_, entry).MeasureMenuItem(lineHeight);
             item->OnMeasureItem(this, Canvas, size.X, size.Y);
-            if (!self)
+            if (!alive)
                 return;
         }
         layout_.Add(entry, size, maxHeight);
@@ -140,9 +140,9 @@ void TQuickPopupMenuWindow::SetUpScrollBar(int overflow) {
 }
 
 void TQuickPopupMenuWindow::ShowInactive() {
-    const TWeak self(this);
+    const TWeak alive(this);
     ShowWindow(Handle(), SW_SHOWNOACTIVATE);
-    if (self)
+    if (alive)
         SetVisible(true);
 }
 
@@ -201,12 +201,12 @@ void TQuickPopupMenuWindow::PaintColumns(HDC dc, const TRect& clip) {
         FillRectFast(dc, {left - Prop.ColumnGap, clip.Top, left, clip.Bottom}, Prop.FrameColor);
     }
 
-    const TWeak self(this);
+    const TWeak alive(this);
     for (const TQuickItemRect& entry : layout_.ItemRects()) {
         const TRect rect = Scrolled(entry.Bounds);
         if (entry.Item && entry.Item->Visible && !RectIsEmpty(rect) && RectsOverlap(rect, clip))
             TMenuItemPainter(Canvas, Prop, layout_, entry).PaintItem(rect, entry.Item == Selected());
-        if (!self)
+        if (!alive)
             return;
     }
 }
@@ -236,26 +236,26 @@ TMenuItem* TQuickPopupMenuWindow::ItemAtPoint(TPoint at) const {
 }
 
 void TQuickPopupMenuWindow::SelectItem(TMenuItem* item) {
-    const TWeak self(this);
+    const TWeak alive(this);
     // Each is painted by itself: together they would take along everything that lies between them.
     if (const int former = std::exchange(selected_, layout_.IndexOf(item)); former != selected_) {
         RepaintEntry(former);
-        if (self)
+        if (alive)
             RepaintEntry(selected_);
     }
-    if (self)
+    if (alive)
         UpdateHint();
 }
 
 void TQuickPopupMenuWindow::MoveSelection(TMenuItem* item) {
     if (!item || item == Selected())
         return;
-    const TWeak self(this);
+    const TWeak alive(this);
     const TWeak target(item);
     ScrollIntoView(*item);
-    if (self && menu_)
+    if (alive && menu_)
         menu_->SetHoverWindow(*this);
-    if (self)
+    if (alive)
         SelectItem(target);
 }
 
@@ -300,10 +300,10 @@ void TQuickPopupMenuWindow::ScrollTo(int position) {
 }
 
 void TQuickPopupMenuWindow::ScrollBarChange(TObject*) {
-    const TWeak self(this);
+    const TWeak alive(this);
     if (menu_)
         menu_->CloseSubmenusAbove(*this);
-    if (!self)
+    if (!alive)
         return;
 
     const int former = std::exchange(scrollPos_, scrollBar_->GetDisplayPosition());

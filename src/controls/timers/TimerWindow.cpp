@@ -38,7 +38,7 @@ void TTimerWindow::Remove(TQuickCustomTimer& timer) {
 }
 
 void TTimerWindow::PostTick(TQuickCustomTimer& timer) noexcept {
-    const HWND window = TimerWindow;
+    HWND window = TimerWindow;
     if (!window || !PostMessageA(window, TickMessage, reinterpret_cast<WPARAM>(&timer), 0))
         timer.busy_ = false;
 }
@@ -46,7 +46,7 @@ void TTimerWindow::PostTick(TQuickCustomTimer& timer) noexcept {
 void TTimerWindow::Release() {
     while (firstRunning)
         firstRunning->SetEnabled(false);
-    if (const HWND window = TimerWindow.exchange(nullptr))
+    if (HWND window = TimerWindow.exchange(nullptr))
         DestroyWindow(window);
 }
 
@@ -74,7 +74,7 @@ TQuickCustomTimer* TTimerWindow::FindRunning(WPARAM address) {
 
 // A queue cannot be searched by WParam: all ticks come out, and those of running timers go back in.
 void TTimerWindow::PurgeTimerMessages() {
-    const HWND window = TimerWindow;
+    HWND window = TimerWindow;
     if (!window)
         return;
     TQuickList<WPARAM> others(false);
