@@ -7,8 +7,6 @@
 template <class Enum>
 class TSet {
 public:
-    using TElement = Enum;
-
     constexpr TSet() = default;
     constexpr TSet(std::initializer_list<Enum> elements) {
         for (Enum element : elements)
@@ -18,9 +16,6 @@ public:
     constexpr bool Contains(Enum element) const { return (bits_ & Bit(element)) != 0; }
     constexpr bool ContainsAny(TSet other) const { return (bits_ & other.bits_) != 0; }
     constexpr bool Empty() const { return bits_ == 0; }
-
-    /// Element n is bit n.
-    constexpr std::uint32_t Bits() const { return bits_; }
 
     constexpr void Include(Enum element) { bits_ |= Bit(element); }
     constexpr void Exclude(Enum element) { bits_ &= ~Bit(element); }

@@ -10,7 +10,6 @@
 #include <vector>
 
 enum TComponentStateFlag { csLoading, csDestroying, csDesigning };
-using TComponentState = TSet<TComponentStateFlag>;
 
 /// An object that can own others and be read from a form. An owner frees a component; a parent only shows it.
 /// A component without an owner lives in a `std::unique_ptr`, a field or a local. All belong to the window thread.
@@ -34,7 +33,6 @@ public:
     /// The owned component of that name, or null.
     TComponent* FindComponent(std::string_view name) const;
 
-    TComponentState ComponentState() const { return state_; }
     bool Loading() const { return state_.Contains(csLoading); }
     bool Destroying() const { return state_.Contains(csDestroying); }
     bool Designing() const { return state_.Contains(csDesigning); }
@@ -63,7 +61,7 @@ private:
     TComponent* owner_ = nullptr;
     std::vector<std::unique_ptr<TComponent>> components_;
     std::vector<TWeak<TComponent>> watchers_;
-    TComponentState state_;
+    TSet<TComponentStateFlag> state_;
 };
 
 /// Throws `EConvertError` if the component is of another class.

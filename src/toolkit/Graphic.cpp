@@ -32,11 +32,6 @@ void TGraphic::LoadFromFile(const std::string& fileName) {
     LoadFromStream(file);
 }
 
-void TGraphic::SaveToFile(const std::string& fileName) const {
-    TFileStream file(fileName, fmCreate);
-    SaveToStream(file);
-}
-
 void TGraphic::LoadFromStream(TStream&) {
     Refuse();
 }

@@ -40,7 +40,6 @@ public:
     virtual void Draw(TCanvas& canvas, const TRect& rect) const = 0;
 
     virtual void LoadFromFile(const std::string& fileName);
-    void SaveToFile(const std::string& fileName) const;
     virtual void LoadFromStream(TStream& stream);
     virtual void SaveToStream(TStream& stream) const;
 

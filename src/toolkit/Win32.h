@@ -24,7 +24,6 @@ using TUniquePalette = TUniqueHandle<HPALETTE, DeleteObject>;
 using TUniqueDC = TUniqueHandle<HDC, DeleteDC>;
 using TUniqueGlobal = TUniqueHandle<HGLOBAL, GlobalFree>;
 using TUniqueHook = TUniqueHandle<HHOOK, UnhookWindowsHookEx>;
-using TUniqueKey = TUniqueHandle<HKEY, RegCloseKey>;
 using TUniqueWindow = TUniqueHandle<HWND, DestroyWindow>;
 
 constexpr RECT ToWin32(const TRect& rect) {

@@ -40,7 +40,6 @@ public:
 
     /// The children with and without a window, bottom first.
     const std::vector<TControl*>& Controls() const { return controls_; }
-    bool HasGraphicControls() const;
     /// The topmost visible windowless child that answers at a client point.
     TControl* ControlAtPos(TPoint at, bool allowDisabled);
 

@@ -152,10 +152,6 @@ void TWinControl::FitControls() {
         SetBounds(Left(), Top(), extent.X + Width() - ClientWidth(), extent.Y + Height() - ClientHeight());
 }
 
-bool TWinControl::HasGraphicControls() const {
-    return std::ranges::any_of(controls_, IsWindowless);
-}
-
 TControl* TWinControl::ControlAtPos(TPoint at, bool allowDisabled) {
     for (std::size_t i = controls_.size(); i-- > 0;) {
         TControl* control = controls_[i];
