@@ -76,7 +76,7 @@ void TWAVVolumeter::DrawVertical(HDC dc, const TChannel& channel, int x) const {
     if (channel.HoldCount > 0) {
         const int row = Height() - channel.HoldPosition;
         strip.DrawPart(dc, x, row, {lit.Width, row, lit.Width, 1});
-        ExcludeClipRect(dc, x, row, x + lit.Width, row + 1);
+        ExcludeRect(dc, {x, row, x + lit.Width, row + 1});
     }
     const int top = Height() - channel.Level;
     if (channel.Level > 0)

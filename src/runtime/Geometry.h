@@ -26,6 +26,10 @@ struct TRect {
     constexpr int Height() const { return Bottom - Top; }
     constexpr TPoint TopLeft() const { return {Left, Top}; }
     constexpr bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+    /// What is left inside four margins, given by their widths.
+    constexpr TRect Within(const TRect& margins) const {
+        return {Left + margins.Left, Top + margins.Top, Right - margins.Right, Bottom - margins.Bottom};
+    }
     constexpr bool operator==(const TRect&) const = default;
 };
 

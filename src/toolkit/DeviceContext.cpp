@@ -30,6 +30,10 @@ bool EnterBounds(HDC dc, const TRect& bounds) {
     return GetClipBox(dc, &box) > NULLREGION;
 }
 
+void ClipToRect(HDC dc, const TRect& rect) {
+    IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
+}
+
 int ExcludeRect(HDC dc, const TRect& rect) {
     return ExcludeClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
 }

@@ -71,5 +71,8 @@ void MoveWindowOrigin(HDC dc, TPoint offset);
 /// Confines drawing to `bounds` and makes their corner the origin. False if nothing is left to draw on.
 bool EnterBounds(HDC dc, const TRect& bounds);
 
+/// Keeps all further drawing inside `rect`.
+void ClipToRect(HDC dc, const TRect& rect);
+
 /// Keeps all further drawing out of `rect`. Returns the kind of region that is left, such as NULLREGION.
 int ExcludeRect(HDC dc, const TRect& rect);

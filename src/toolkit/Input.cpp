@@ -1,5 +1,7 @@
 #include "toolkit/Input.h"
 
+#include "toolkit/Screen.h"
+
 namespace {
 
 bool IsDown(int key) {
@@ -45,7 +47,5 @@ TRect CursorClipRect() {
     if (GetClipCursor(&rect) && !IsRectEmpty(&rect))
         return FromWin32(rect);
     // Wine has no answer before its first window is open.
-    return TArea{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                 GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)}
-        .Rect();
+    return DesktopRect();
 }

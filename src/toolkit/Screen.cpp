@@ -19,6 +19,12 @@ void TScreen::SetCursor(TCursor slot) {
         ::SetCursor(CursorHandle(slot));
 }
 
+TRect DesktopRect() {
+    const TArea desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                        GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    return desktop.Rect();
+}
+
 TScreen& Screen() {
     return screen.Get();
 }

@@ -27,5 +27,8 @@ private:
     TCursor cursor_ = crDefault;
 };
 
+/// The rectangle round all monitors, as they are now.
+TRect DesktopRect();
+
 TScreen& Screen();
 void DoneScreen();

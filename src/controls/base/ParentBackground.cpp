@@ -7,7 +7,7 @@ void PaintParentBackground(const TControl& control, HDC dc) {
     if (!control.Parent())
         return;
     const TSavedDC saved(dc);
-    IntersectClipRect(dc, 0, 0, control.Width(), control.Height());
+    ClipToRect(dc, {0, 0, control.Width(), control.Height()});
     MoveWindowOrigin(dc, -control.BoundsRect().TopLeft());
     control.Parent()->PaintWindow(dc);
 }

@@ -32,7 +32,7 @@ void TCustomQuickBtn::Paint() {
     if (style_ == FS_Bitmap) {
         // A see-through cell brings the parent's background for the whole button, which would cover the border.
         const TSavedDC dc(Canvas.Handle());
-        IntersectClipRect(dc, face.Left, face.Top, face.Right, face.Bottom);
+        ClipToRect(dc, face);
         DrawGlyph(face);
     } else {
         PaintFramed(face);

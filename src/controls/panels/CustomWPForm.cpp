@@ -120,8 +120,7 @@ void TCustomWPForm::WndProc(TMessage& message) {
 }
 
 void TCustomWPForm::WMNCCalcSize(RECT& window) {
-    TRect client{window.left + border_.Left, window.top + border_.Top, window.right - border_.Right,
-                 window.bottom - border_.Bottom};
+    TRect client = FromWin32(window).Within(border_);
     if (OnCalcBorder) {
         WINDOWPLACEMENT placement{};
         placement.length = sizeof placement;

@@ -1,5 +1,7 @@
 #include "controls/panels/ScreenArea.h"
 
+#include "toolkit/Screen.h"
+
 namespace {
 
 RECT SystemWorkArea() {
@@ -19,9 +21,7 @@ MONITORINFO InfoOf(HMONITOR monitor) {
 } // namespace
 
 TRect ScreenArea() {
-    const TArea desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                        GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-    return ReachableArea(desktop.Rect());
+    return ReachableArea(DesktopRect());
 }
 
 TRect MonitorWorkArea(TPoint at) {

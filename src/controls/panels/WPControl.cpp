@@ -89,8 +89,5 @@ void TWPControl::WndProc(TMessage& message) {
 }
 
 void TWPControl::TakeBorderFrom(RECT& window) const {
-    window.left += BorderWidths.Left;
-    window.top += BorderWidths.Top;
-    window.right -= BorderWidths.Right;
-    window.bottom -= BorderWidths.Bottom;
+    window = ToWin32(FromWin32(window).Within(BorderWidths));
 }

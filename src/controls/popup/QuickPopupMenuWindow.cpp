@@ -18,13 +18,6 @@ constexpr int LinesPerPage = 4;
 constexpr int LongestKnob = 128;
 constexpr int PressedLightening = 36;
 
-/// Where the windows of a menu that was opened at this point may be.
-TRect AvailableArea(TPoint popupPoint) {
-    const TRect work = MonitorWorkArea(popupPoint);
-    return {work.Left + ScreenMargins.Left, work.Top + ScreenMargins.Top, work.Right - ScreenMargins.Right,
-            work.Bottom - ScreenMargins.Bottom};
-}
-
 } // namespace
 
 TQuickPopupMenuWindow::TQuickPopupMenuWindow(TQuickPopupMenu& menu, TMenuItem& parentItem, int level,
@@ -62,7 +55,7 @@ void TQuickPopupMenuWindow::WndProc(TMessage& message) {
 void TQuickPopupMenuWindow::LayoutWindow(TPoint at) {
     SetColor(Prop.BackColor);
     InitShade(scrollBar_->Shade, scrollBar_->Color(), ScrollBarBevel);
-    const TRect area = AvailableArea(menu_->PopupPoint);
+    const TRect area = MonitorWorkArea(menu_->PopupPoint).Within(ScreenMargins);
     const bool equalColumns = Level == 0 && menu_->Options().Contains(poSingleColumn);
     const int equalWidth = equalColumns ? menu_->ColumnWidth : 0;
 
@@ -173,8 +166,8 @@ void TQuickPopupMenuWindow::CMRelease() {
 void TQuickPopupMenuWindow::WMPaint(const TMessage& message) {
     const TPaintDC dc(Handle(), message);
     const TSavedDC saved(dc);
-    if (const TRect& bar = scrollBar_->BoundsRect(); scrollBar_->Visible())
-        ExcludeClipRect(dc, bar.Left, bar.Top, bar.Right, bar.Bottom);
+    if (scrollBar_->Visible())
+        ExcludeRect(dc, scrollBar_->BoundsRect());
     const TOffScreenDC buffer(dc);
     PaintWithControls(*this, buffer);
     buffer.Present();
@@ -189,8 +182,7 @@ void TQuickPopupMenuWindow::Paint() {
     }
 
     const TSavedDC dc(Canvas.Handle());
-    const TRect area = ItemArea();
-    IntersectClipRect(dc, area.Left, area.Top, area.Right, area.Bottom);
+    ClipToRect(dc, ItemArea());
     PaintColumns(dc, Canvas.ClipRect());
 }
 
