@@ -4,10 +4,6 @@
 
 namespace {
 
-bool MenuIsOpen() {
-    return IsWindowVisible(FindWindowA("TQuickPopupMenuWindow", nullptr));
-}
-
 LRESULT CALLBACK RefuseMessageBox(int code, WPARAM wParam, LPARAM lParam) {
     if (code != HCBT_CREATEWND || GetClassWord(reinterpret_cast<HWND>(wParam), GCW_ATOM) != LOWORD(WC_DIALOG))
         return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -131,4 +127,8 @@ bool TLibraryTest::ErrorLineIsRed() const {
 
 bool LibraryIsLoaded() {
     return GetModuleHandleA("VelkinPlug.dll") != nullptr;
+}
+
+bool MenuIsOpen() {
+    return IsWindowVisible(FindWindowA("TQuickPopupMenuWindow", nullptr));
 }

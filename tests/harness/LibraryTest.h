@@ -53,3 +53,4 @@ private:
 };
 
 bool LibraryIsLoaded();
+bool MenuIsOpen();

@@ -134,7 +134,15 @@ TEST_F(Lifetime, AnInstanceDestroyedInAFadeIsNotCalledAgain) {
 }
 
 TEST_F(Lifetime, AnInstanceDestroyedInsideItsMenuClosesIt) {
-    ExpectAnotherToTakeOver([&] { UseMenu(0, [&] { Instance.reset(); }); });
+    ExpectAnotherToTakeOver([&] {
+        UseMenu(0, [&] {
+            Instance.reset();
+            if (MenuIsOpen()) {
+                ADD_FAILURE() << "The menu stays open";
+                PressKey(VK_ESCAPE);
+            }
+        });
+    });
     Unload();
     EXPECT_FALSE(LibraryIsLoaded());
 }
