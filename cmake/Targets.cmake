@@ -33,6 +33,8 @@ function(velkin_test name)
         add_executable(${name}_test ${arg_PORTABLE})
         target_link_libraries(${name}_test PRIVATE harness ${arg_USES})
         add_test(NAME ${name} COMMAND ${name}_test)
+        # Wine takes its code page, and the file names that it can store, from the locale.
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT LC_ALL=C.UTF-8)
     endif()
     if(WIN32)
         target_sources(${name}_test PRIVATE ${arg_WINDOWS})
