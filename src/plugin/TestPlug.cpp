@@ -182,11 +182,11 @@ void TTestPlug::StartFormula(std::string_view text) {
 }
 
 void TTestPlug::Tick() noexcept {
-    ClearFPUExceptions();
     float level = 0;
     int value = 0;
     if (active_.load(std::memory_order_acquire)) {
         try {
+            ClearFPUExceptions();
             level = ClampToUnit(RoundToSingle(parser_.Evaluate()));
             value = RoundToInt(level * FullScale);
             SetOutValue(0, value);

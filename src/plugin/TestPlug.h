@@ -27,7 +27,8 @@ public:
     /// [any thread] Stores the value as it is, in range or not.
     int __stdcall HandleParam(int index, int value, int flags) noexcept override;
     /// [processing thread] Evaluates the formula and reports the output if it changed. Never waits, and allocates
-    /// nothing but the exception of a formula that fails, which switches that formula off.
+    /// nothing but the exception of a formula that fails, which switches that formula off. While a formula is on, the
+    /// tick clears the thread's x87 exceptions and leaves the normal control word loaded; otherwise it touches neither.
     void __stdcall Tick() noexcept override;
 
     /// Replaces the formula and shows the result in the error line. After a failure there is no formula, and the host

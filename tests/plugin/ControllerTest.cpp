@@ -112,7 +112,7 @@ TEST_F(Controller, AFailedTickStopsTheFormulaUntilTheNextCompile) {
     EXPECT_EQ(Tick(), FullScale);
 }
 
-TEST_F(Controller, CompilesUnderItsOwnControlWordAndTicksLeaveThatLoaded) {
+TEST_F(Controller, CompilesUnderItsOwnControlWordAndOnlyATickThatEvaluatesLeavesThatLoaded) {
     constexpr std::uint16_t Unmasked = 0x1332;
     const TFPUExceptionMask restore;
     std::uint16_t during = 0;
@@ -129,6 +129,12 @@ TEST_F(Controller, CompilesUnderItsOwnControlWordAndTicksLeaveThatLoaded) {
     Plug().Compile("a");
     Host.Tick();
     EXPECT_EQ(FPUControlWord(), NormalControlWord);
+
+    // With the formula off, a tick is none of the thread's business.
+    Plug().Compile("a+");
+    SetFPUControlWord(Unmasked);
+    Host.Tick();
+    EXPECT_EQ(FPUControlWord(), Unmasked);
 }
 
 TEST_F(Controller, TheProcessingThreadAllocatesNothingAndATickTakesNoLock) {
