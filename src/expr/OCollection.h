@@ -2,6 +2,7 @@
 
 #include "runtime/Exceptions.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,6 +22,12 @@ public:
     T* operator[](int index) const { return items_[Checked(index, Count())]; }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
+
+    /// -1 if the list does not hold this very item.
+    int IndexOf(const T* item) const {
+        const auto found = std::ranges::find(items_, item);
+        return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
+    }
 
     void Add(T* item) { items_.push_back(item); }
     void Insert(int index, T* item) { items_.insert(begin() + Checked(index, Count() + 1), item); }

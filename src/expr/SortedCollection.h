@@ -39,7 +39,8 @@ public:
         return {found, low};
     }
 
-    /// -1 if the item is absent. Without `Duplicates`, any item with its key counts as the item.
+    /// -1 if the item is absent. Without `Duplicates`, any item with its key counts as the item; the pointer list's
+    /// `IndexOf` under `TOCollection` looks for the item itself.
     virtual int IndexOf(const T& item) const {
         auto [found, index] = Search(KeyOf(item));
         while (found && Duplicates && index < this->Count() && (*this)[index] != &item)
@@ -47,13 +48,15 @@ public:
         return found && index < this->Count() ? index : -1;
     }
 
-    /// Takes the item, unless its key is present and `Duplicates` is off: then it stays the caller's.
-    virtual void Insert(std::unique_ptr<T>&& item) {
+    /// Takes the item, unless its key is present and `Duplicates` is off: then the list is unchanged and the item
+    /// comes back to the caller. The pointer list's `Insert` at an index stays available under `TOCollection`.
+    virtual std::unique_ptr<T> Insert(std::unique_ptr<T> item) {
         const auto [found, index] = Search(KeyOf(*item));
         if (found && !Duplicates)
-            return;
+            return item;
         TOCollection<T>::Insert(index, nullptr);
         this->Put(index, item.release());
+        return nullptr;
     }
 
     /// Inserts the item and hands back the one that had its key, if any.

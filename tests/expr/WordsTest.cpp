@@ -52,15 +52,19 @@ TEST(Dictionary, SortsAndFindsByUpperCaseBytes) {
 }
 
 TEST(Dictionary, KeepsOneWordPerNameUnlessToldOtherwise) {
+    int deaths = 0;
     TExpressList words(0);
     for (const char* name : {"a", "b", "c"})
         words.Insert(Word(name));
     const TExprWord* first = words[1];
 
-    auto second = Word("B");
-    words.Insert(std::move(second));
+    std::unique_ptr<TExprWord> second = words.Insert(std::make_unique<TMortalWord>("B", deaths));
     ASSERT_TRUE(second) << "a refused word stays the caller's";
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(words.Count(), 3);
     EXPECT_EQ(words.IndexOf(*second), 1);
+    EXPECT_EQ(words.TOCollection::IndexOf(second.get()), -1);
+    EXPECT_EQ(words.TOCollection::IndexOf(first), 1);
     EXPECT_EQ(words.IndexOf(*Word("bb")), -1);
 
     const TExprWord* replacement = second.get();
