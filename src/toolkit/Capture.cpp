@@ -32,8 +32,11 @@ void CaptureRightButton(TControl& control) {
     captorOwnsRightButton = captor == &control;
 }
 
-void ReleaseRightButton(TControl&) {
-    SetCaptureControl(nullptr);
+void ReleaseRightButton(TControl& control) {
+    if (captor == &control)
+        SetCaptureControl(nullptr);
+    else if (!reportingLoss)
+        ReleaseCapture(); // Whoever holds it hears of the loss, the right button's owner included.
 }
 
 TControl* RightCaptureOwner() {

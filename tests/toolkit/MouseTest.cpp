@@ -81,6 +81,20 @@ TEST_F(MouseInput, LosingTheCaptureIsAReleaseWithoutAClick) {
     EXPECT_EQ(GetCapture(), other.Handle()) << "the loser must not release the winner's capture";
 }
 
+TEST_F(MouseInput, TheRightButtonsOwnerHearsOfAReleaseByAnotherControl) {
+    auto& owner = Add<TProbe>(10, 10, 20, 20);
+    auto& other = Add<TProbe>(50, 10, 20, 20);
+    for (TProbe* releaser : {&owner, &other}) {
+        Mouse(owner, WM_RBUTTONDOWN, {1, 1}, MK_RBUTTON);
+        CaptureRightButton(owner);
+        ASSERT_EQ(RightCaptureOwner(), &owner);
+        ReleaseRightButton(*releaser);
+        EXPECT_EQ(RightCaptureOwner(), nullptr);
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
+    EXPECT_EQ(owner.TakeLog(), "down1@1 down1@1 up1 ");
+}
+
 TEST_F(MouseInput, AHandlerMayDestroyTheWholeWindow) {
     for (const bool onPress : {true, false}) {
         auto panel = std::make_unique<TWinControl>();
