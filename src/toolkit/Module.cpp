@@ -63,14 +63,14 @@ void PinModule() {
                        reinterpret_cast<const char*>(ModuleInstance()), &module);
 }
 
-void RegisterWindowClass(const char* name, WNDPROC procedure, UINT style) {
+void RegisterWindowClass(const char* name, WNDPROC procedure, UINT style, const char* cursor) {
     if (windowClasses.Get().contains(name))
         return;
     WNDCLASSA windowClass{};
     windowClass.style = style;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = ModuleInstance();
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hCursor = cursor ? LoadCursorA(nullptr, cursor) : nullptr;
     windowClass.lpszClassName = name;
     // Windows keeps the classes of a library that was unloaded from this address without shutting down.
     UnregisterClassA(name, ModuleInstance());

@@ -20,6 +20,7 @@ std::span<const std::uint8_t> ResourceBytes(const std::string& name);
 void PinModule();
 
 /// Makes sure that this module has the named window class. It stays registered until `UnregisterWindowClasses`.
-void RegisterWindowClass(const char* name, WNDPROC procedure, UINT style = 0);
+/// `cursor` names one of the system's cursors; null gives the class none.
+void RegisterWindowClass(const char* name, WNDPROC procedure, UINT style = 0, const char* cursor = IDC_ARROW);
 
 void UnregisterWindowClasses();

@@ -52,7 +52,7 @@ void TTimerWindow::Release() {
 
 bool TTimerWindow::EnsureTimerWindow() {
     if (!TimerWindow) {
-        RegisterWindowClass(ClassName, TimerWindowProc);
+        RegisterWindowClass(ClassName, TimerWindowProc, 0, nullptr);
         TimerWindow = CreateWindowExA(0, ClassName, "", 0, 0, 0, 0, 0, nullptr, nullptr, ModuleInstance(), nullptr);
     }
     return TimerWindow != nullptr;

@@ -162,6 +162,7 @@ TEST_F(QuickTimers, AHandlerMayDestroyItsTimerAndReleaseTheWindowWhichComesBackO
     Start(Timer, Never, Ticks.Event());
     Start(*doomed, 5, TNotifyEvent::To(shutDown));
     EXPECT_EQ(CountWindows("TTimerWindow"), 1);
+    EXPECT_EQ(GetClassLongA(TTimerWindow::Handle(), GCL_HCURSOR), 0u) << "a hidden window has no cursor";
     ASSERT_TRUE(PumpUntil([&] { return !doomed; }));
     EXPECT_EQ(CountWindows("TTimerWindow"), 0);
     EXPECT_FALSE(Timer.Enabled());
