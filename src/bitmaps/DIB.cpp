@@ -103,8 +103,7 @@ TDIBLayout TDIB::NextLayout(int width, int height, int bitCount) const {
 
 void TDIB::SetImageSize(int width, int height, int bitCount) {
     if (width < 1 || height < 1) {
-        if (!GetEmpty())
-            Clear();
+        Clear();
         return;
     }
     const TDIBLayout layout = NextLayout(width, height, bitCount);

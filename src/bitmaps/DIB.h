@@ -41,8 +41,8 @@ public:
     const TDIBSharedImage& Image() const { return *image_; }
 
     void Clear();
-    /// Gives the bitmap black pixels of another shape, or clears it if a side is below 1. Fires no `OnChange`.
-    /// With the present shape it does nothing.
+    /// Gives the bitmap black pixels of another shape, which fires no `OnChange`. With the present shape it does
+    /// nothing. A side below 1 clears the bitmap, which notifies even if it was empty.
     void SetImageSize(int width, int height, int bitCount);
     void SetWidth(int value) override;
     void SetHeight(int value) override;

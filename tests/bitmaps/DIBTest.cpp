@@ -41,6 +41,8 @@ TEST(DIB, SizesBelowOneClearAndAnEmptyBitmapGrowsToEightBits) {
     bitmap.SetHeight(0);
     EXPECT_EQ(&bitmap.Image(), EmptyDIBImage().get());
     EXPECT_EQ(changes.Count, 1);
+    bitmap.SetImageSize(10, 0, 24);
+    EXPECT_EQ(changes.Count, 2);
 }
 
 TEST(DIB, OnlyAnotherValidShapeReplacesThePixels) {

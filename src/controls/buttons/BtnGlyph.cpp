@@ -44,7 +44,8 @@ void TCustomQuickBtn::SetILIndex(int index) {
 
 void TCustomQuickBtn::FreeGlyph() {
     sharedGlyph_ = nullptr;
-    ownGlyph_.SetImageSize(0, 0, 0);
+    if (!ownGlyph_.GetEmpty())
+        ownGlyph_.Clear();
 }
 
 void TCustomQuickBtn::BorrowGlyph(TDIBmp& strip) {
