@@ -1,10 +1,12 @@
 #include "controls/common/DragPointer.h"
 
 #include "controls/QuickRegistry.h"
+#include "controls/panels/ScreenArea.h"
 #include "support/AllTools.h"
 #include "toolkit/Input.h"
 #include "toolkit/Module.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -53,14 +55,21 @@ TPoint ReadMouseDelta() {
     if (stylusMode)
         return delta + delta;
 
-    const TPoint wrapped{Wrap(pointer.X, MouseWrapRect.Left, MouseWrapRect.Right),
-                         Wrap(pointer.Y, MouseWrapRect.Top, MouseWrapRect.Bottom)};
+    const TRect area = PointerWrapRect(MonitorArea(pointer));
+    const TPoint wrapped{Wrap(pointer.X, area.Left, area.Right), Wrap(pointer.Y, area.Top, area.Bottom)};
     if (wrapped != pointer) {
         SetCursorPos(wrapped.X, wrapped.Y);
         // Windows cuts the jump short if the screens or the clip rectangle are not what they were at load.
         LastMousePos = CursorPos();
     }
     return delta;
+}
+
+TRect PointerWrapRect(const TRect& monitor) {
+    TRect inside = monitor;
+    InflateRectBy(inside, -WrapMargin, -WrapMargin);
+    return {std::max(inside.Left, MouseWrapRect.Left), std::max(inside.Top, MouseWrapRect.Top),
+            std::min(inside.Right, MouseWrapRect.Right), std::min(inside.Bottom, MouseWrapRect.Bottom)};
 }
 
 bool UseStylus() {

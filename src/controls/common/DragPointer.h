@@ -15,8 +15,12 @@ void HideMouseCursor(TPoint at);
 bool RestoreMouseCursor();
 
 /// The hidden pointer's travel since the last read, positive to the left and upwards. A pointer that nears the edge of
-/// the screen is moved to the opposite side, which does not count as travel.
+/// its monitor is moved to the opposite side, which does not count as travel.
 TPoint ReadMouseDelta();
+
+/// Where the hidden pointer wraps while it is on this monitor: 32 pixels inside both the monitor and the cursor clip
+/// rectangle at load. Side by side, monitors of different sizes leave parts of the desktop that it cannot reach.
+TRect PointerWrapRect(const TRect& monitor);
 
 /// A stylus points at absolute positions: its travel counts double, and the pointer is never moved for it.
 bool UseStylus();

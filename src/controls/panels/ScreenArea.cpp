@@ -18,6 +18,10 @@ MONITORINFO InfoOf(HMONITOR monitor) {
     return info;
 }
 
+MONITORINFO InfoAt(TPoint at) {
+    return InfoOf(MonitorFromPoint(ToWin32(at), MONITOR_DEFAULTTONEAREST));
+}
+
 } // namespace
 
 TRect ScreenArea() {
@@ -25,7 +29,11 @@ TRect ScreenArea() {
 }
 
 TRect MonitorWorkArea(TPoint at) {
-    return FromWin32(InfoOf(MonitorFromPoint(ToWin32(at), MONITOR_DEFAULTTONEAREST)).rcWork);
+    return FromWin32(InfoAt(at).rcWork);
+}
+
+TRect MonitorArea(TPoint at) {
+    return FromWin32(InfoAt(at).rcMonitor);
 }
 
 TRect MaximizedArea(HWND window) {

@@ -14,6 +14,8 @@ TRect ScreenArea();
 
 /// Of the monitor that is nearest to a screen point.
 TRect MonitorWorkArea(TPoint at);
+/// The whole of the monitor that is nearest to a screen point.
+TRect MonitorArea(TPoint at);
 
 /// What a maximised top-level window covers.
 TRect MaximizedArea(HWND window);

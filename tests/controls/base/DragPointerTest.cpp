@@ -60,6 +60,17 @@ TEST_F(DragPointer, WrapsBeyondTheEdgesWithoutCountingTheJump) {
     }
 }
 
+TEST_F(DragPointer, WrapsWithinTheMonitorThatHoldsThePointer) {
+    // A large monitor beside a smaller one, as they would share the clip rectangle, and one monitor with room to spare.
+    const std::pair<TRect, TRect> cases[] = {
+        {{100, 100, 356, 400}, {132, 132, 324, 368}},
+        {{356, 100, 500, 280}, {388, 132, 468, 248}},
+        {{0, 0, 1280, 1024}, {132, 132, 468, 368}},
+    };
+    for (const auto& [monitor, wrapRect] : cases)
+        EXPECT_EQ(PointerWrapRect(monitor), wrapRect);
+}
+
 TEST_F(DragPointer, AJumpThatWindowsCutsShortIsNoTravelEither) {
     Confine({100, 100, 300, 400});
     HideMouseCursor({140, 200});
