@@ -9,6 +9,10 @@ namespace {
 constexpr std::uint16_t Signature = 0x4D42; // "BM"
 constexpr std::size_t FileHeaderSize = 14;
 
+/// Run-length data is unpacked when the bitmap is first drawn, where a failure could only show a message. So data
+/// whose rows would take more than this is refused when it is read.
+constexpr int MaxUnpackedSize = 256 << 20;
+
 // The two headers, without the size field that tells them apart.
 
 struct TCoreHeader {
@@ -96,6 +100,8 @@ TDIBHeader ReadDIBHeader(TStream& stream) {
     header.Compression = header.Layout.Size() > 0 ? info.Compression : dcNone;
     header.TopDown = info.Height < 0;
     header.DataSize = header.IsCompressed() ? info.ImageSize : header.Layout.Size();
+    if (header.IsCompressed() && header.Layout.Size() > MaxUnpackedSize)
+        throw EInvalidDIB();
     if (header.DataSize > stream.Remaining())
         throw EReadError();
     return header;

@@ -25,7 +25,8 @@ void ReadBMPFileHeader(TStream& stream);
 void WriteBMPFileHeader(TStream& stream, std::size_t infoSize, std::size_t dataSize);
 
 /// Takes the 12-byte and the 40-byte header, and leaves the stream at the pixel data. An empty stream gives the empty
-/// layout. Throws what `MakeDIBLayout` throws, and `EReadError` if the stream is too short for the whole picture.
+/// layout. Throws what `MakeDIBLayout` throws, `EInvalidDIB` for run-length data whose rows would take more than
+/// 256 MB, and `EReadError` if the stream is too short for the whole picture.
 TDIBHeader ReadDIBHeader(TStream& stream);
 
 /// Reads uncompressed pixel data into pixels of the header's layout.

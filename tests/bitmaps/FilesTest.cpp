@@ -79,6 +79,7 @@ TEST(Files, ABadFileKeepsTheOldPictureAndLeaksNoHandle) {
         {".bmp", cut(ColumnBMP, 14), BadDIB},
         {".bmp", cut(ColumnBMP, 60), ShortRead},
         {".bmp", ColumnPNG, BadDIB},
+        {".bmp", BMPFile(InfoHeader(46340, 46340, 8, dcRLE8, 2) + TBytes(1024) + TBytes{0, 1}), BadDIB},
         {".png", {}, badPNG},
         {".png", ColumnBMP, badPNG},
         {".png", cut(ColumnPNG, 50), badPNG},
