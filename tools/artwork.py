@@ -9,7 +9,7 @@ import struct
 from pathlib import Path
 from typing import Callable, NamedTuple
 
-from PIL import Image, ImageColor, ImageFilter
+from PIL import Image, ImageColor, ImageFilter, ImageOps
 
 import lettering
 
@@ -273,7 +273,9 @@ def cursor(up, down):
     for from_tip, half_width in enumerate(half_widths):
         for y in [1 + from_tip] * up + [17 - from_tip] * down:
             ink.paste(255, (hot_spot - half_width, y, hot_spot + half_width + 1, y + 1))
-    shape = ink.convert("L").filter(ImageFilter.Kernel((3, 3), [0, 1, 0, 1, 1, 1, 0, 1, 0], scale=1)).convert("1")
+    # The filter leaves the outermost rows and columns as they are, so it works on a copy with a border to spare.
+    spread = ImageFilter.Kernel((3, 3), [0, 1, 0, 1, 1, 1, 0, 1, 0], scale=1)
+    shape = ImageOps.expand(ink.convert("L"), 1).filter(spread).crop((1, 1, size + 1, size + 1)).convert("1")
     outline = shape.copy()
     outline.paste(0, mask=ink)
     masks = outline.tobytes("raw", "1", 0, -1) + shape.tobytes("raw", "1;I", 0, -1)

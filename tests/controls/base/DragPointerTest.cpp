@@ -4,6 +4,9 @@
 #include "harness/ToolkitTest.h"
 #include "runtime/ScopeExit.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 /// The pointer wraps within (132, 132, 468, 368).
@@ -125,19 +128,45 @@ TEST_F(DragPointer, TheStylusSettingIsANonZeroIntegerInAString) {
     EXPECT_FALSE(read(REG_DWORD, "1\0\0"));
 }
 
-TEST_F(DragPointer, EachCursorSlotHoldsItsArrow) {
+TEST_F(DragPointer, EachCursorSlotHoldsItsArrowInsideAWhiteOutline) {
+    enum TLook { Ground, Ink, Outline };
     const struct {
         TCursor Slot;
-        bool UpperHead;
-        bool LowerHead;
-    } cases[] = {{128, false, true}, {129, true, true}, {130, true, false}};
+        int Top, Bottom; ///< The rows of the outline's ends.
+        bool UpperHead, LowerHead;
+    } cases[] = {{crSelDown, 7, 18, false, true}, {crSelUpDown, 0, 18, true, true}, {crSelUp, 0, 11, true, false}};
     for (const auto& test : cases) {
-        const HCURSOR cursor = Screen().CursorHandle(test.Slot);
+        SCOPED_TRACE(test.Slot);
         const TDIB picture(32, 32, 24);
-        PatBlt(picture.GetMemoryDC(), 0, 0, 32, 32, WHITENESS);
-        DrawIconEx(picture.GetMemoryDC(), 0, 0, cursor, 32, 32, 0, nullptr, DI_NORMAL);
-        EXPECT_EQ(GetPixel(picture.GetMemoryDC(), 11, 4) == clBlack, test.UpperHead) << test.Slot;
-        EXPECT_EQ(GetPixel(picture.GetMemoryDC(), 11, 14) == clBlack, test.LowerHead) << test.Slot;
+        std::memset(picture.GetBits(), 0x80, picture.Size());
+        DrawIconEx(picture.GetMemoryDC(), 0, 0, Screen().CursorHandle(test.Slot), 32, 32, 0, nullptr, DI_NORMAL);
+        const auto look = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= 32 || y >= 32)
+                return Ground;
+            const TColor colour = GetPixel(picture.GetMemoryDC(), x, y);
+            return colour == clBlack ? Ink : colour == clWhite ? Outline : Ground;
+        };
+
+        // Ink never meets the ground, and the outline is one pixel thick.
+        std::string faults;
+        TRect drawn{32, 32, 0, 0};
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const TLook here = look(x, y);
+                if (here == Ground)
+                    continue;
+                drawn = {std::min(drawn.Left, x), std::min(drawn.Top, y), std::max(drawn.Right, x + 1),
+                         std::max(drawn.Bottom, y + 1)};
+                const TLook around[] = {look(x - 1, y), look(x + 1, y), look(x, y - 1), look(x, y + 1)};
+                const auto touches = [&](TLook kind) { return std::ranges::find(around, kind) != std::end(around); };
+                if (here == Ink ? touches(Ground) : !touches(Ink))
+                    faults += std::to_string(x) + "," + std::to_string(y) + " ";
+            }
+        }
+        EXPECT_EQ(faults, "");
+        EXPECT_EQ(drawn, (TRect{5, test.Top, 14, test.Bottom + 1}));
+        EXPECT_EQ(look(11, 4) == Ink, test.UpperHead);
+        EXPECT_EQ(look(11, 14) == Ink, test.LowerHead);
     }
 }
 
