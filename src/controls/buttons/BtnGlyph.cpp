@@ -44,6 +44,7 @@ void TCustomQuickBtn::SetILIndex(int index) {
 
 void TCustomQuickBtn::FreeGlyph() {
     sharedGlyph_ = nullptr;
+    // Clearing notifies, and an empty strip has nothing new to tell the button.
     if (!ownGlyph_.GetEmpty())
         ownGlyph_.Clear();
 }
