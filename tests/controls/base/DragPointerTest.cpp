@@ -64,7 +64,7 @@ TEST_F(DragPointer, WrapsBeyondTheEdgesWithoutCountingTheJump) {
 }
 
 TEST_F(DragPointer, WrapsWithinTheMonitorThatHoldsThePointer) {
-    // A large monitor beside a smaller one, as they would share the clip rectangle, and one monitor with room to spare.
+    // A large monitor and a smaller one beside it that share the clip rectangle, then one monitor larger than it.
     const std::pair<TRect, TRect> cases[] = {
         {{100, 100, 356, 400}, {132, 132, 324, 368}},
         {{356, 100, 500, 280}, {388, 132, 468, 248}},
