@@ -116,13 +116,17 @@ TEST_F(DragPointer, TheStylusSettingIsANonZeroIntegerInAString) {
     });
     ASSERT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, hive), ERROR_SUCCESS);
 
-    const auto read = [](DWORD type, const char(&bytes)[4]) {
-        RegSetKeyValueA(HKEY_CURRENT_USER, R"(Software\Orbit-Vale\Shared\General)", "UseStylus", type, bytes, 4);
+    const auto read = []<DWORD Size>(DWORD type, const char(&bytes)[Size]) {
+        RegSetKeyValueA(HKEY_CURRENT_USER, R"(Software\Orbit-Vale\Shared\General)", "UseStylus", type, bytes, Size);
         SetUseStylus(false);
         InitDragPointer();
         return UseStylus();
     };
     EXPECT_TRUE(read(REG_SZ, "-12"));
+    EXPECT_TRUE(read(REG_SZ, "+1"));
+    EXPECT_TRUE(read(REG_SZ, " \t1"));
+    EXPECT_FALSE(read(REG_SZ, "+-1"));
+    EXPECT_FALSE(read(REG_SZ, "1 "));
     EXPECT_FALSE(read(REG_SZ, "000"));
     EXPECT_FALSE(read(REG_SZ, "yes"));
     EXPECT_FALSE(read(REG_DWORD, "1\0\0"));
