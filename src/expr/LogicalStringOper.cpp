@@ -1,6 +1,7 @@
 #include "expr/LogicalStringOper.h"
 
 #include "expr/ParserException.h"
+#include "runtime/ByteStrings.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ TStringOper StringOperNamed(std::string_view name) {
     static constexpr std::array<std::string_view, soIn + 1> Names{"=", ">", "<", ">=", "<=", "in"};
     const auto found = std::ranges::find(Names, name);
     if (found == Names.end())
-        throw EParserException(std::string(name) + " is not a valid string operand");
+        throw EParserException(LowerCase(name) + " is not a valid string operand");
     return static_cast<TStringOper>(found - Names.begin());
 }
 

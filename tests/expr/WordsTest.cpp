@@ -98,4 +98,14 @@ TEST(Words, AStringComparisonFollowsAVariable) {
     EXPECT_TRUE(comparison.Compare());
 }
 
+TEST(Words, AStringComparisonRefusesAnyOtherOperatorByItsLowerCaseName) {
+    const TStringConstant constant("'a'");
+    try {
+        TLogicalStringOper("NE", constant, constant);
+        ADD_FAILURE() << "NE was taken";
+    } catch (const EParserException& error) {
+        EXPECT_STREQ(error.what(), "ne is not a valid string operand");
+    }
+}
+
 } // namespace
