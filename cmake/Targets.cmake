@@ -1,8 +1,10 @@
-# The kinds of target that the project has. PORTABLE sources are built by every preset, WINDOWS sources by win32 alone.
+# The kinds of target that the project has. PORTABLE sources are built by every preset, WINDOWS sources by win32 alone,
+# and NATIVE sources, which stand in for WINDOWS ones, by the other presets.
 
-# velkin_library(<name> [PORTABLE <source>...] [WINDOWS <source>...] [USES <library>...] [WINDOWS_USES <library>...])
+# velkin_library(<name> [PORTABLE <source>...] [WINDOWS <source>...] [NATIVE <source>...] [USES <library>...]
+#                [WINDOWS_USES <library>...])
 function(velkin_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PORTABLE;WINDOWS;USES;WINDOWS_USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PORTABLE;WINDOWS;NATIVE;USES;WINDOWS_USES")
     if(WIN32 OR arg_PORTABLE)
         add_library(${name} STATIC ${arg_PORTABLE})
         target_link_libraries(${name} PUBLIC ${arg_USES})
@@ -10,6 +12,8 @@ function(velkin_library name)
     if(WIN32)
         target_sources(${name} PRIVATE ${arg_WINDOWS})
         target_link_libraries(${name} PUBLIC ${arg_WINDOWS_USES})
+    elseif(arg_PORTABLE)
+        target_sources(${name} PRIVATE ${arg_NATIVE})
     endif()
 endfunction()
 

@@ -5,9 +5,7 @@
 #include "expr/Rewriter.h"
 #include "expr/Tokenizer.h"
 #include "expr/TreeBuilder.h"
-#include "runtime/ByteStrings.h"
-
-#include <algorithm>
+#include "support/LocaleText.h"
 
 TExpressionParser::TExpressionParser() {
     TExpressionParser::AddBuiltinWords();
@@ -50,9 +48,10 @@ const std::string& TExpressionParser::ExpressionText(int index) const {
 }
 
 int TExpressionParser::FindExpression(std::string_view text) const {
-    const auto sameLetter = [](char a, char b) { return LowerCase(a) == LowerCase(b); };
+    // Folding by the code page, not collation, which would also take "ss" for a sharp s or skip a soft hyphen.
+    const std::string key = LocaleLowerCase(text);
     for (int index = 0; index < ExpressionCount(); ++index) {
-        if (std::ranges::equal(expressions_[index].Text, text, sameLetter))
+        if (LocaleLowerCase(expressions_[index].Text) == key)
             return index;
     }
     return -1;
