@@ -5,6 +5,7 @@
 #include <objidl.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace {
@@ -15,16 +16,21 @@ constexpr std::size_t PieceSize = 4096;
 /// No editor could hold more. It also ends the reading of a stream that never admits to its end.
 constexpr std::size_t MaxLength = 256 << 20;
 
+/// What the count holds when the stream does not fill it in: more than any call moves.
+constexpr ULONG NoCount = ULONG_MAX;
+
 /// Calls `transfer(offset, wanted, &moved)` until all bytes have moved or no more will, and returns their number.
 template <class Transfer>
 std::size_t TransferFully(std::size_t count, Transfer transfer) {
     std::size_t done = 0;
     while (done < count) {
         const ULONG wanted = count - done;
-        ULONG moved = wanted; // Not every host reports a count.
+        ULONG moved = NoCount; // Not every host reports a count.
         const HRESULT result = transfer(done, wanted, &moved);
-        const bool shortByUnknownAmount = result == S_FALSE && moved == wanted;
-        if (FAILED(result) || shortByUnknownAmount || moved == 0 || moved > wanted)
+        // A count is believed whatever the success code; without one, S_FALSE says that fewer bytes moved.
+        if (moved == NoCount && result != S_FALSE)
+            moved = wanted;
+        if (FAILED(result) || moved == 0 || moved > wanted)
             break;
         done += moved;
     }
@@ -55,7 +61,11 @@ std::string ReadStateBytes(ISequentialStream& stream, std::size_t count) {
 
 void WriteStateBytes(ISequentialStream& stream, std::string_view bytes) {
     const auto write = [&](std::size_t offset, ULONG wanted, ULONG* moved) {
-        return stream.Write(bytes.data() + offset, wanted, moved);
+        const HRESULT result = stream.Write(bytes.data() + offset, wanted, moved);
+        // Some hosts fill in 0 for a write that took everything: its success code tells.
+        if (SUCCEEDED(result) && *moved == 0)
+            *moved = wanted;
+        return result;
     };
     if (TransferFully(bytes.size(), write) < bytes.size())
         throw EWriteError();

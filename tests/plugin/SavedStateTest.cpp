@@ -9,6 +9,21 @@ namespace {
 
 const TStateRecord Sample{.Params = {100, 70000, -5}, .Formula = "a*2", .Notes = RichText("Remember"), .Page = 1};
 
+/// Answers S_FALSE to the read that reaches the end of its bytes, and reports taking nothing of what it takes.
+struct TCountedStream : THostStream {
+    using THostStream::THostStream;
+
+    HRESULT __stdcall Read(void* buffer, ULONG count, ULONG* read) override {
+        const HRESULT result = THostStream::Read(buffer, count, read);
+        return Position == Bytes.size() ? S_FALSE : result;
+    }
+    HRESULT __stdcall Write(const void* buffer, ULONG count, ULONG* written) override {
+        const HRESULT result = THostStream::Write(buffer, count, written);
+        *written = 0;
+        return result;
+    }
+};
+
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -59,6 +74,24 @@ TEST_F(SavedState, LoadsEverythingFromSmallPiecesAndReadsNoFurther) {
     EXPECT_EQ(Tick(), 200);
     EXPECT_EQ(TakeCommands(hdStateRestored).size(), 1u);
     EXPECT_TRUE(Calls.Take(ckParamChanged).empty());
+}
+
+TEST_F(SavedState, ACountOfAllTheBytesMakesAReadWholeAndASuccessCodeAWrite) {
+    TCountedStream saved;
+    Plug().TransferState(&saved, true);
+    EXPECT_EQ(saved.Bytes, Instance->SaveState());
+
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        Instance->LoadState(TStateRecord{.Formula = "1"}.Encode());
+        TStateRecord record = Sample;
+        record.Version = version;
+        TCountedStream stream(record.Encode());
+        Plug().TransferState(&stream, false);
+        EXPECT_EQ(ErrorLine(), "Compiled ok");
+        EXPECT_EQ(State().Formula, "a*2");
+        EXPECT_EQ(State().Page, version == 2 ? 1 : 0);
+    }
 }
 
 TEST_F(SavedState, TheVersionDecidesOnlyWhetherThereIsAPage) {
