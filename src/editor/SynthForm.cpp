@@ -77,7 +77,13 @@ void TSynthEditorForm::FormCreate(TObject*) {
     PageSelect->SetGlyph(&shared.PageSelectIL->Glyph());
     PageSelect->StoredClientRect.Top -= TabReachAbove;
     PageSelect->StoredClientRect.Bottom += TabReachBelow;
-    InfoEdit->LoadFromFile(PluginPath() + "DefaultInfo.rtf");
+    try {
+        InfoEdit->LoadFromFile(PluginPath() + "DefaultInfo.rtf");
+    } catch (...) {
+        // Half a page would go into every song saved from this editor.
+        SetNotes({});
+        throw;
+    }
 }
 
 HWND TSynthEditorForm::MovePanelTo(HWND hostWindow) {

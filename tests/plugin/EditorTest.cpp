@@ -2,6 +2,8 @@
 #include "plugin/PlugTest.h"
 #include "toolkit/Capture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -49,6 +51,21 @@ protected:
 class EditorWithoutFiles : public EditorSide {
 protected:
     EditorWithoutFiles() : EditorSide("C:\\Nowhere\\") {}
+};
+
+/// Gives the editor a folder whose page of notes breaks off.
+class EditorWithDamagedNotes : public EditorSide {
+protected:
+    EditorWithDamagedNotes() : EditorSide(MakeFolder()) {}
+    ~EditorWithDamagedNotes() override { std::filesystem::remove_all(Folder()); }
+
+    static std::filesystem::path Folder() { return std::filesystem::temp_directory_path() / "VelkinDamagedNotes"; }
+
+    static std::string MakeFolder() {
+        std::filesystem::create_directories(Folder());
+        std::ofstream(Folder() / "DefaultInfo.rtf") << "{\\rtf1\\ansi Half a page";
+        return Folder().string() + "\\";
+    }
 };
 
 } // namespace
@@ -194,4 +211,12 @@ TEST_F(EditorWithoutFiles, SaysWhatIsMissingAndWorksOnItsPlainBackground) {
     TickAndPaint(1100);
     EXPECT_EQ(GraphRow(100), 0);
     EXPECT_EQ(GraphPixel({100, 20}), Editor().SynthPanel->Color());
+}
+
+TEST_F(EditorWithDamagedNotes, SaysSoAndStartsWithAnEmptyPage) {
+    ASSERT_EQ(Reports.size(), 2u);
+    EXPECT_EQ(Reports[1], "Cannot read the rich text");
+    Reports.clear();
+    EXPECT_EQ(GetWindowTextLengthA(Editor().InfoEdit->Handle()), 0);
+    EXPECT_EQ(State().Notes.find("Half"), std::string::npos);
 }
