@@ -51,7 +51,8 @@ public:
     void SetValueEx(int value, bool notify) override { SetDownEx(value > 0, notify); }
 
     bool MouseOver() const { return mouseOver_; }
-    bool PtInClient(TPoint point) const { return LocalRect().Rect().Contains(point); }
+    /// A trimmed button is pressed wherever it answers the mouse, over its former bounds.
+    bool PtInClient(TPoint point) const { return (trimmed_ ? GetClientRect() : LocalRect().Rect()).Contains(point); }
 
     TBtnFrameStyle Style() const { return style_; }
     void SetStyle(TBtnFrameStyle style);

@@ -52,6 +52,30 @@ TEST_F(ButtonInput, PressesDragsAndReleasesFollowTheOptions) {
     }
 }
 
+TEST_F(ButtonInput, ATrimmedButtonIsHeldDownWhereverItAnswers) {
+    // Shrunk to its glyph, the button answers the mouse over its former 32 x 32 pixels. A drag there must keep it
+    // pressed, or the release clicks a button that has been let go.
+    Button.Options = {tbTransparent};
+    Button.SetBounds(20, 30, 32, 32);
+    UseStrip({{16, 16}, {clBlack}});
+    ASSERT_EQ(Button.BoundsRect(), (TRect{28, 38, 44, 54}));
+    const struct {
+        TPoint At;
+        bool Pressed;
+    } cases[] = {{{-8, -8}, true}, {{23, 23}, true}, {{8, 8}, true}, {{24, 0}, false}, {{0, -9}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.At.X << ',' << c.At.Y);
+        Button.SetDown(false);
+        Clicks.Count = 0;
+        Press();
+        DragTo(c.At);
+        EXPECT_EQ(Button.Down(), c.Pressed);
+        ReleaseAt(c.At);
+        EXPECT_EQ(Button.Down(), c.Pressed);
+        EXPECT_EQ(Clicks.Count, c.Pressed ? 1 : 0);
+    }
+}
+
 TEST_F(ButtonInput, OnlyCallsThatAskForItClick) {
     TEventCounter changes, releases;
     Button.OnChange = changes.Event();
