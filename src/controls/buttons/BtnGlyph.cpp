@@ -2,6 +2,7 @@
 
 #include "controls/buttons/CustomQuickBtn.h"
 
+#include "runtime/ScopeExit.h"
 #include "support/AllTools.h"
 
 #include <utility>
@@ -44,9 +45,13 @@ void TCustomQuickBtn::SetILIndex(int index) {
 
 void TCustomQuickBtn::FreeGlyph() {
     sharedGlyph_ = nullptr;
-    // Clearing notifies, and an empty strip has nothing new to tell the button.
-    if (!ownGlyph_.GetEmpty())
-        ownGlyph_.Clear();
+    if (ownGlyph_.GetEmpty())
+        return;
+    // Freeing the strip is no change of glyph: the caller announces the strip that takes its place, once its cells
+    // are measured.
+    const TScopeExit reconnect(
+        [this, onChange = std::exchange(ownGlyph_.OnChange, {})] { ownGlyph_.OnChange = onChange; });
+    ownGlyph_.Clear();
 }
 
 void TCustomQuickBtn::BorrowGlyph(TDIBmp& strip) {

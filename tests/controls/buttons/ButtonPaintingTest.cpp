@@ -2,6 +2,8 @@
 
 #include "toolkit/FormReader.h"
 
+#include <functional>
+
 namespace {
 
 constexpr TColor Red = 0x0000FF;
@@ -92,6 +94,36 @@ TEST_F(ButtonPainting, ATransparentGlyphButtonShrinksAndKeepsItsReach) {
     for (const TPoint at : {TPoint{-8, -8}, TPoint{23, 23}, TPoint{24, 0}})
         Click(Button, at);
     EXPECT_EQ(Clicks.Count, 2);
+}
+
+TEST_F(ButtonPainting, AButtonGivenAnotherStripIsTrimmedToItsCells) {
+    // Dropping the button's own strip is no change of glyph: it would trim the button to the old cells, or trim it
+    // before it takes the size of the new ones.
+    const TStrip own({16, 16}, {Red});
+    TStrip shared({8, 8}, {Green});
+    TDIBmpList list;
+    list.SetGlyph(&shared);
+    const struct {
+        const char* Through;
+        std::function<void(TQuickBtn&)> Give;
+    } ways[] = {
+        {"SetSharedGlyph", [&](TQuickBtn& button) { button.SetSharedGlyph(&shared); }},
+        {"SetBmpList", [&](TQuickBtn& button) { button.SetBmpList(&list); }},
+    };
+    const struct {
+        TTransBtnOptions Options;
+        TRect Bounds;
+    } cases[] = {{{tbTransparent}, {32, 42, 40, 50}}, {{tbTransparent, tbAutoSize}, {20, 30, 28, 38}}};
+    for (const auto& c : cases) {
+        for (const auto& way : ways) {
+            TQuickBtn& button = Add<TQuickBtn>(20, 30, 32, 32);
+            button.Options = {};
+            button.SetGlyph(&own);
+            button.Options = c.Options;
+            way.Give(button);
+            EXPECT_EQ(button.BoundsRect(), c.Bounds) << way.Through;
+        }
+    }
 }
 
 TEST_F(ButtonPainting, ASharedStripIsBorrowedAndMayDieFirst) {
