@@ -18,6 +18,11 @@ TRect ClipBox(HDC dc) {
     return FromWin32(box);
 }
 
+bool CanDraw(HDC dc) {
+    RECT box;
+    return GetClipBox(dc, &box) > NULLREGION;
+}
+
 void MoveWindowOrigin(HDC dc, TPoint offset) {
     OffsetWindowOrgEx(dc, -offset.X, -offset.Y, nullptr);
 }
@@ -25,9 +30,7 @@ void MoveWindowOrigin(HDC dc, TPoint offset) {
 bool EnterBounds(HDC dc, const TRect& bounds) {
     MoveWindowOrigin(dc, bounds.TopLeft());
     IntersectClipRect(dc, 0, 0, bounds.Width(), bounds.Height());
-    // Unlike that call's result, the clip box takes in how much of the window shows.
-    RECT box;
-    return GetClipBox(dc, &box) > NULLREGION;
+    return CanDraw(dc);
 }
 
 void ClipToRect(HDC dc, const TRect& rect) {

@@ -65,6 +65,10 @@ private:
 /// The smallest rectangle around what drawing can reach, in drawing coordinates.
 TRect ClipBox(HDC dc);
 
+/// False if drawing can reach nothing. Unlike what the clipping calls return, this takes in how much of the window
+/// shows.
+bool CanDraw(HDC dc);
+
 /// Shifts all further drawing by `offset`.
 void MoveWindowOrigin(HDC dc, TPoint offset);
 

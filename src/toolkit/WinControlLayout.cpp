@@ -50,13 +50,14 @@ bool ShowsIn(TControl* control, const TRect& clip) {
 
 /// False if the opaque children leave nothing.
 bool ExcludeOpaqueControls(const TWinControl& parent, HDC dc, const TRect& clip) {
-    int region = SIMPLEREGION;
+    bool excluded = false;
     for (TControl* control : parent.Controls()) {
-        const TRect& bounds = control->BoundsRect();
-        if (ShowsIn(control, clip) && control->ControlStyle.Contains(csOpaque))
-            region = ExcludeRect(dc, bounds);
+        if (ShowsIn(control, clip) && control->ControlStyle.Contains(csOpaque)) {
+            ExcludeRect(dc, control->BoundsRect());
+            excluded = true;
+        }
     }
-    return region != NULLREGION;
+    return !excluded || CanDraw(dc);
 }
 
 } // namespace

@@ -184,6 +184,23 @@ TEST_F(QuickControls, AWindowComposesItselfOverItsParentAndUnderItsChildren) {
     EXPECT_EQ(Pixel(child, {29, 1}), Green);
 }
 
+TEST_F(QuickControls, AWindowLeavesOutItsOwnPaintingWhereOpaqueChildrenCoverAllThatIsPainted) {
+    Box.ControlStyle.Include(csOpaque);
+    const auto paints = [&](TQuickPaintFlags flags, const RECT& part) {
+        Panel.QuickFlags = flags;
+        Panel.Paints = Box.Paints = 0;
+        InvalidateRect(Panel.Handle(), &part, FALSE);
+        Panel.Update();
+        return std::pair(Panel.Paints, Box.Paints);
+    };
+    for (const TQuickPaintFlags flags : {TQuickPaintFlags{}, TQuickPaintFlags{qpOffScreen}}) {
+        EXPECT_EQ(paints(flags, {20, 10, 60, 30}), std::pair(0, 1));
+        EXPECT_EQ(paints(flags, {25, 15, 35, 20}), std::pair(0, 1));
+        EXPECT_EQ(paints(flags, {19, 10, 60, 30}), std::pair(1, 1));
+        EXPECT_EQ(paints(flags, {20, 10, 60, 31}), std::pair(1, 1));
+    }
+}
+
 TEST_F(QuickControls, ErasingFollowsTheFlags) {
     Panel.SetColor(Red);
     const auto erase = [&](TQuickPaintFlags flags) {
