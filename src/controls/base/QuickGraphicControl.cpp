@@ -57,6 +57,9 @@ void TQuickGraphicControl::WMPaint(HDC dc) {
     if (!QuickFlags.Contains(qpOffScreen))
         return TGraphicControl::WMPaint(dc);
     const TWeak alive(this);
+    // A DC may come clipped wider than the control, and the buffer must not cover what lies around it.
+    const TSavedDC saved(dc);
+    ClipToRect(dc, LocalRect().Rect());
     const TOffScreenDC buffer(dc);
     if (QuickFlags.Contains(qpParentBackground))
         PaintParentBackground(*this, buffer);

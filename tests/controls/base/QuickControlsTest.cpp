@@ -104,6 +104,24 @@ TEST_F(QuickControls, OffScreenPaintingShowsTheParentUnderneathAndArrivesInOnePi
     EXPECT_EQ(Pixel(Box, {14, 8}), Green);
 }
 
+TEST_F(QuickControls, OffScreenPaintingLeavesWhatIsAroundTheControlWhenTheClipIsWider) {
+    Box.QuickFlags = {qpOffScreen};
+    Box.Draw = [&] { Box.Fill({-5, -5, 50, 50}, Red); };
+    {
+        const TWindowDC dc(Panel.Handle());
+        MoveWindowOrigin(dc, Box.BoundsRect().TopLeft());
+        Box.Perform(WM_PAINT, reinterpret_cast<WPARAM>(HDC{dc}));
+    }
+    EXPECT_EQ(Pixel(Box, {0, 0}), Red);
+    EXPECT_EQ(Pixel(Box, {39, 19}), Red);
+    EXPECT_EQ(Pixel(Box, {-1, 0}), Blue);
+    EXPECT_EQ(Pixel(Box, {0, -1}), Blue);
+    EXPECT_EQ(Pixel(Box, {40, 19}), Green);
+    EXPECT_EQ(Pixel(Box, {39, 20}), Green);
+    EXPECT_EQ(Pixel(Box, {-20, -10}), Blue);
+    EXPECT_EQ(Pixel(Box, {79, 89}), Green);
+}
+
 TEST_F(QuickControls, PaintNowDoesNothingWhereNothingShows) {
     Box.Paints = 0;
     Box.SetVisible(false);
