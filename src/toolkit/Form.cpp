@@ -3,12 +3,18 @@
 #include "runtime/ProcessWide.h"
 #include "toolkit/Application.h"
 #include "toolkit/Filer.h"
+#include "toolkit/UtilityWindow.h"
 
 #include <algorithm>
 
 namespace {
 
 constinit TProcessWide<std::vector<std::unique_ptr<TForm>>> releasedForms;
+
+bool IsReleased(const TForm* form) {
+    const auto* forms = releasedForms.Peek();
+    return forms && std::ranges::find(*forms, form, &std::unique_ptr<TForm>::get) != forms->end();
+}
 
 DWORD FrameStyleOf(const TForm& form) {
     if (form.BorderStyle == TBorderStyle::bsNone)
@@ -45,6 +51,11 @@ void TForm::Release(std::unique_ptr<TForm> form) {
 
 void TForm::FreeReleased() {
     releasedForms.Reset();
+}
+
+void TForm::DeliverRelease(TForm* form) {
+    if (IsReleased(form))
+        form->CMRelease();
 }
 
 void TForm::CMRelease() {
@@ -119,6 +130,11 @@ void TForm::WndProc(TMessage& message) {
     switch (message.Msg) {
     case CM_RELEASE: return CMRelease();
     case WM_CLOSE: return Close();
+    case WM_NCDESTROY:
+        // Windows drops what was posted to a window that it destroys, such as one that goes with its owner.
+        if (IsReleased(this))
+            PostMessageA(UtilityWindow(), CM_RELEASE, 0, reinterpret_cast<LPARAM>(this));
+        return TWinControl::WndProc(message);
     default: return TWinControl::WndProc(message);
     }
 }

@@ -37,8 +37,11 @@ public:
     /// Hides the form.
     void Close() { SetVisible(false); }
 
-    /// Frees a form later, when the messages already waiting for it have been handled (CM_RELEASE).
+    /// Frees a form later, when the messages already waiting for it have been handled (CM_RELEASE). Should its window
+    /// be destroyed meanwhile, the hidden window takes the message over.
     static void Release(std::unique_ptr<TForm> form);
+    /// For the hidden window: hands its CM_RELEASE to a form that is still waiting for it.
+    static void DeliverRelease(TForm* form);
     /// Frees the released forms now, for a host that will pump no more messages.
     static void FreeReleased();
 

@@ -1,6 +1,7 @@
 #include "toolkit/UtilityWindow.h"
 
 #include "toolkit/Callback.h"
+#include "toolkit/Form.h"
 #include "toolkit/MenuItem.h"
 #include "toolkit/Module.h"
 #include "toolkit/Timer.h"
@@ -21,6 +22,8 @@ LRESULT CALLBACK UtilityWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         RunCallback([&] { ClickMenuItem(wParam); });
     else if (message == WM_TIMER)
         RunCallback([&] { TTimer::Dispatch(wParam); });
+    else if (message == CM_RELEASE)
+        RunCallback([&] { TForm::DeliverRelease(reinterpret_cast<TForm*>(lParam)); });
     else if (message != WM_CLOSE)
         return DefWindowProcA(window, message, wParam, lParam);
     return 0;

@@ -41,6 +41,27 @@ TEST_F(MenuLifetime, WhatTakesTheUserElsewhereClosesTheMenu) {
     ExpectClosed();
 }
 
+TEST_F(MenuLifetime, MenuWindowsThatWindowsDestroysAreFreedAllTheSame) {
+    // The release posted to a window that is being destroyed goes with it.
+    const TUniqueWindow host(CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+    Application().Handle = host.get();
+    const std::pair<const char*, std::function<HWND()>> cases[] = {
+        {"the submenu's window", [&] { return Window(1).Handle(); }},
+        {"the root window", [&] { return Window(0).Handle(); }},
+        {"their owner, the host's window", [&] { return host.get(); }},
+    };
+    for (const auto& [what, doomed] : cases) {
+        std::vector<TWeak<TQuickPopupMenuWindow>> levels;
+        Run({Keys({'M'}), UntilWindows(2), [&] {
+                 levels = {&Window(0), &Window(1)};
+                 DestroyWindow(doomed());
+             }});
+        EXPECT_FALSE(levels.at(0)) << what;
+        EXPECT_FALSE(levels.at(1)) << what;
+    }
+    Application().Handle = nullptr;
+}
+
 TEST_F(MenuLifetime, AFramePressClosesTheMenuEvenIfAnotherLoopTakesIt) {
     TForm framed;
     framed.SetBounds(600, 100, 200, 200);
