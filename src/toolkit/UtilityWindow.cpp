@@ -17,6 +17,10 @@ void ClickMenuItem(WPARAM command) {
         item->Click();
 }
 
+bool IsButtonRelease(UINT message) {
+    return message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP;
+}
+
 LRESULT CALLBACK UtilityWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && lParam == 0)
         RunCallback([&] { ClickMenuItem(wParam); });
@@ -24,6 +28,8 @@ LRESULT CALLBACK UtilityWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         RunCallback([&] { TTimer::Dispatch(wParam); });
     else if (message == CM_RELEASE)
         RunCallback([&] { TForm::DeliverRelease(reinterpret_cast<TForm*>(lParam)); });
+    else if (IsButtonRelease(message) && GetCapture() == window)
+        ReleaseCapture();
     else if (message != WM_CLOSE)
         return DefWindowProcA(window, message, wParam, lParam);
     return 0;
@@ -40,6 +46,10 @@ HWND UtilityWindow() {
     if (!utilityWindow)
         throw EOutOfResources("Cannot make the utility window");
     return utilityWindow;
+}
+
+void CaptureUntilRelease() {
+    SetCapture(UtilityWindow());
 }
 
 void DestroyUtilityWindow() {

@@ -7,4 +7,8 @@
 /// It is made on demand.
 HWND UtilityWindow();
 
+/// Gives the hidden window the mouse's capture until a button's release, which it drops: the release of a click that
+/// has been dealt with reaches no other window.
+void CaptureUntilRelease();
+
 void DestroyUtilityWindow();

@@ -6,6 +6,7 @@
 #include "runtime/ScopeExit.h"
 #include "support/AllTools.h"
 #include "toolkit/Application.h"
+#include "toolkit/UtilityWindow.h"
 
 namespace {
 
@@ -130,13 +131,18 @@ void TMenuLoop::MouseInside(const MSG& message, TQuickPopupMenuWindow& window) {
     const TPoint at = window.ScreenToClient(FromWin32(message.pt));
     if (number == WM_MOUSEMOVE) {
         Hover(window, at);
+    } else if (IsDoubleClick(number)) {
+        // Its release chooses nothing more, and must not land on whatever lies under the menu once that has closed.
+        ignoreButtonUp_ = true;
+        if (KeyboardShiftState().Contains(number == WM_LBUTTONDBLCLK ? ssLeft : ssRight))
+            CaptureUntilRelease();
+        if (TMenuItem* item = window.ItemAtPoint(at))
+            menu_->ActivateItem(*item, TQuickPopupMenu::DoubleClick);
     } else if (IsPress(number)) {
-        // Even a double click waits for its release, which would otherwise land on whatever lies under the menu.
         pressedInside_ = true;
-        activation_ = IsDoubleClick(number) ? TQuickPopupMenu::DoubleClick : TQuickPopupMenu::Plain;
     } else if (IsRelease(number)) {
         if (TMenuItem* item = window.ItemAtPoint(at))
-            menu_->ActivateItem(*item, activation_);
+            menu_->ActivateItem(*item);
     } else if (number == WM_MBUTTONUP) {
         menu_->StopSubmenuTimer();
         menu_->CloseWindow(&window);

@@ -29,7 +29,6 @@ private:
     void Hover(TQuickPopupMenuWindow& window, TPoint at);
 
     TWeak<TQuickPopupMenu> menu_;
-    TQuickPopupMenu::TActivation activation_ = TQuickPopupMenu::Plain; ///< What the last press inside asks for.
     bool pressedInside_ = false;
-    bool ignoreButtonUp_ = false; ///< The button that opened the menu is still down.
+    bool ignoreButtonUp_ = false; ///< The button that opened the menu, or that double-clicked, is still down.
 };

@@ -175,16 +175,35 @@ TEST_F(MenuInput, CuttingAcrossANeighbourIntoTheSubmenuKeepsItOpen) {
          Buttons({MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP}), Expect({"More"})});
 }
 
-TEST_F(MenuInput, ADoubleClickOnASubmenuChoosesItsDefaultIfItCan) {
+TEST_F(MenuInput, ADoubleClickChoosesASubmenusDefaultAtOnceAndItsReleaseReachesNothing) {
     FillThreeLevels();
     Item("Two").Default = true;
-    const TStep release = Buttons({MOUSEEVENTF_LEFTUP});
-    EXPECT_TRUE(Run({DoubleClick("More"), release}));
-    EXPECT_EQ(Clicked, TCaptions{"Two"});
-    EXPECT_EQ(FormButtonEvents, 0);
+    Item("More").OnClick = {}; // Whether its submenu opens first depends on the machine's speed.
+    // The button stays down from the press to the release, as at a double click.
+    const auto doubleClickThenRelease = [&](const std::function<TPoint()>& releaseAt) {
+        return std::vector<TStep>{PointAt("More"), Buttons({MOUSEEVENTF_LEFTDOWN}), [=, this] {
+                                      const TPoint at = releaseAt();
+                                      DoubleClick("More")();
+                                      MovePointer(at);
+                                      SendMouse(MOUSEEVENTF_LEFTUP);
+                                  }};
+    };
+    const std::pair<const char*, std::function<TPoint()>> releases[] = {
+        {"on the item", [&] { return CentreOf("More"); }},
+        {"on another item", [&] { return CentreOf("Last"); }},
+        {"beside the menu", [] { return BesideTheMenu; }},
+    };
+    for (const auto& [where, at] : releases) {
+        Clicked.clear();
+        EXPECT_TRUE(Run(doubleClickThenRelease(at))) << where;
+        EXPECT_EQ(Clicked, TCaptions{"Two"}) << where;
+        EXPECT_EQ(FormButtonEvents, 0) << where;
+        EXPECT_EQ(GetCapture(), nullptr) << where;
+    }
 
     Item("Two").Enabled = false;
-    EXPECT_FALSE(Run({DoubleClick("More"), release}));
+    EXPECT_FALSE(Run(doubleClickThenRelease([] { return BesideTheMenu; }))) << "the release closes nothing";
+    EXPECT_EQ(FormButtonEvents, 0);
 }
 
 TEST_F(MenuInput, TheHintOfTheSelectedItemGoesToTheApplication) {
