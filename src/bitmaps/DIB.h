@@ -74,7 +74,8 @@ public:
 
     /// Null for a memory image.
     HDC GetMemoryDC() const;
-    /// Drawing on it turns the bitmap into a private DIB section. An empty bitmap has nothing to draw on.
+    /// Turns the bitmap into a private DIB section, now and before each drawing call. An empty bitmap has nothing to
+    /// draw on.
     TCanvas& GetCanvas();
 
     void Draw(TCanvas& canvas, const TRect& rect) const override;

@@ -15,7 +15,8 @@ HDC TDIB::GetMemoryDC() const {
 }
 
 TCanvas& TDIB::GetCanvas() {
-    UseDIBSection();
+    // Whoever draws may also write through the pixel addresses, which must not reach a bitmap that shares them.
+    Unshare(false);
     if (!canvas_) {
         canvas_ = std::make_unique<TCanvas>();
         canvas_->SetHandle(image_->DC());

@@ -67,6 +67,16 @@ TEST(DIB, ChangingACopyNeverChangesTheBitmapThatItSharesWith) {
          [](TDIB& copy) {
              copy.GetCanvas().FillRect({0, 0, 2, 1});
          }},
+        {"canvas, then bits",
+         [](TDIB& copy) {
+             copy.GetCanvas();
+             copy.GetBits()[0] = 1;
+         }},
+        {"canvas, then a scan line",
+         [](TDIB& copy) {
+             copy.GetCanvas();
+             copy.GetScanLine(0)[1] = 0;
+         }},
         {"colours", [](TDIB& copy) { copy.SetColorTable({}); }},
         {"depth", [](TDIB& copy) { copy.SetBitCount(4); }},
         {"load", [](TDIB& copy) { Load(copy, InfoHeader(2, 1, 8) + TBytes(1028)); }},
