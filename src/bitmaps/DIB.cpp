@@ -23,6 +23,20 @@ TColorTable ReducedColorTable(int bitCount, TColorTable present) {
     return present;
 }
 
+/// Like `MakeDIBLayout`, but a bitmap made with a side of 0 keeps the other side and its depth: it is empty, yet a
+/// later `SetWidth`, `SetHeight` or `SetBitCount` grows it from them.
+TDIBLayout CreatedLayout(int width, int height, int bitCount) {
+    TDIBLayout layout = MakeDIBLayout(width, height, bitCount);
+    if (layout.Size() > 0)
+        return layout;
+    if (width > 0)
+        layout = MakeDIBLayout(width, 1, bitCount);
+    layout.Width = width;
+    layout.Height = height;
+    layout.BitCount = bitCount;
+    return layout;
+}
+
 TDIBLayout LayoutOf(const TBitmap& bitmap) {
     const DIBSECTION description = bitmap.Description();
     const int bitCount = description.dsBm.bmBitsPixel;
@@ -39,7 +53,7 @@ TDIB::TDIB() : image_(EmptyDIBImage()) {
 }
 
 TDIB::TDIB(int width, int height, int bitCount, bool memoryImage)
-    : image_(TDIBSharedImage::NewImage(MakeDIBLayout(width, height, bitCount), {}, memoryImage)) {
+    : image_(TDIBSharedImage::NewImage(CreatedLayout(width, height, bitCount), {}, memoryImage)) {
     UpdateFields();
     PaletteModified = true;
 }
@@ -131,7 +145,7 @@ void TDIB::SetBitCount(int value) {
     if (value < 1)
         Clear();
     else if (GetEmpty())
-        SetImageSize(1, 1, value);
+        SetImageSize(std::max(GetWidth(), 1), std::max(GetHeight(), 1), value);
     else
         ConvertBitCount(value);
 }

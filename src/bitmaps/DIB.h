@@ -18,7 +18,8 @@ class TDIBSharedImage;
 class TDIB : public TGraphic {
 public:
     TDIB();
-    /// A black bitmap. A memory image takes no GDI handles, but has no device context to draw on.
+    /// A black bitmap. A memory image takes no GDI handles, but has no device context to draw on. With a side of 0 the
+    /// bitmap is empty, but keeps the other side and the depth.
     TDIB(int width, int height, int bitCount, bool memoryImage = false);
     ~TDIB() override;
 

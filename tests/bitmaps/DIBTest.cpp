@@ -45,6 +45,26 @@ TEST(DIB, SizesBelowOneClearAndAnEmptyBitmapGrowsToEightBits) {
     EXPECT_EQ(changes.Count, 2);
 }
 
+TEST(DIB, ABitmapMadeWithASideOfNoneKeepsTheOtherForWhenItGrows) {
+    const struct {
+        int Width;
+        int Height;
+        std::function<void(TDIB&)> Grow;
+        std::tuple<int, int, int> Grown;
+    } cases[] = {
+        {10, 0, [](TDIB& bitmap) { bitmap.SetHeight(5); }, {10, 5, 8}},
+        {0, 3, [](TDIB& bitmap) { bitmap.SetWidth(4); }, {4, 3, 8}},
+        {10, 0, [](TDIB& bitmap) { bitmap.SetBitCount(4); }, {10, 1, 4}},
+    };
+    for (const auto& each : cases) {
+        TDIB bitmap(each.Width, each.Height, 24);
+        EXPECT_TRUE(bitmap.GetEmpty());
+        EXPECT_EQ(ShapeOf(bitmap), std::tuple(each.Width, each.Height, 24));
+        each.Grow(bitmap);
+        EXPECT_EQ(ShapeOf(bitmap), each.Grown) << "case " << &each - cases;
+    }
+}
+
 TEST(DIB, OnlyAnotherValidShapeReplacesThePixels) {
     TDIB bitmap;
     SetGreys(bitmap, 2, 1, {7, 8});
