@@ -211,7 +211,10 @@ void TDIB::Assign(const TPersistent* source) {
 }
 
 void TDIB::AssignGraphic(const TGraphic* source) {
-    if (!source || source->GetEmpty()) {
+    if (!source) {
+        // Clearing has its own change, which comes before the assignment's.
+        Clear();
+    } else if (source->GetEmpty()) {
         SetImage(EmptyDIBImage());
     } else if (const auto* bitmap = dynamic_cast<const TBitmap*>(source)) {
         Render(*bitmap, TDIBSharedImage::NewImage(LayoutOf(*bitmap), ColorTableOf(bitmap->GetPalette()), false));

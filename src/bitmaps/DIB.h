@@ -58,7 +58,8 @@ public:
     HPALETTE GetPalette() const override;
     void SetPalette(HPALETTE value) override;
 
-    /// Takes null, another bitmap, any other graphic or a picture.
+    /// Takes null, another bitmap, any other graphic or a picture. Null, or a picture without a graphic, clears the
+    /// bitmap, which notifies as well.
     void Assign(const TPersistent* source) override;
 
     /// Makes the pixels private and uncompressed: in a DIB section, or with `memoryImage` of the kind that they were.

@@ -242,6 +242,31 @@ TEST(DIB, AGDIBitmapBringsItsDepthFormatAndColours) {
     EXPECT_TRUE(bitmap.GetEmpty());
 }
 
+TEST(DIB, AssigningNothingNotifiesForTheClearAndForTheAssignment) {
+    const TDIB other(1, 1, 24);
+    TPicture bitmapPicture;
+    bitmapPicture.SetGraphic(std::make_unique<TBitmap>(SectionLike(other)));
+    const TPicture emptyPicture;
+    const struct {
+        const char* Name;
+        const TPersistent* Source;
+        bool Clears;
+    } cases[] = {
+        {"nil", nullptr, true},
+        {"a picture without a graphic", &emptyPicture, true},
+        {"a bitmap", &other, false},
+        {"a picture of a GDI bitmap", &bitmapPicture, false},
+    };
+    for (const auto& each : cases) {
+        TDIB bitmap(2, 2, 8);
+        TEventCounter changes;
+        bitmap.OnChange = changes.Event();
+        bitmap.Assign(each.Source);
+        EXPECT_EQ(changes.Count, each.Clears ? 2 : 1) << each.Name;
+        EXPECT_EQ(bitmap.GetEmpty(), each.Clears) << each.Name;
+    }
+}
+
 TEST(Palettes, EqualTablesShareAHandleUntilTheLastHolderGoes) {
     TPaletteManager manager;
     TColorTable beyond = TwoColors;
