@@ -149,6 +149,8 @@ private:
     void FocusIfTabStop();
     void ArrowStep(const TNumBarButton& arrow);
     void GrabKnob(TMouseButton button, TPoint inKnob);
+    /// False for the right button of a bar with a popup menu, which the menu takes.
+    bool CanTrack(TMouseButton button) const { return button != mbRight || !PopupMenu; }
     void StartTracking(TMouseButton button, TPoint at);
     void DragAbsolute(int along);
     void DragRelative();

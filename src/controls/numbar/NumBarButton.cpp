@@ -48,6 +48,8 @@ void TNumBarButton::MouseDown(TMouseButton button, TShiftState shift, TPoint at)
 }
 
 void TNumBarButton::BeginDrag(TMouseButton button, TShiftState shift, TPoint at) {
+    if (!bar_.CanTrack(button))
+        return;
     const TWeak alive(this);
     // The bar takes the mouse over, so the release of a left press would never arrive here.
     if (Down())

@@ -102,7 +102,7 @@ void TNumBar::GrabKnob(TMouseButton button, TPoint inKnob) {
 }
 
 void TNumBar::StartTracking(TMouseButton button, TPoint at) {
-    if (button == mbRight && PopupMenu)
+    if (!CanTrack(button))
         return;
     const TWeak alive(this);
     FocusIfTabStop();

@@ -230,6 +230,23 @@ TEST_F(NumBar, ADragBegunOnAHeldArrowLetsGoOfIt) {
     EXPECT_FALSE(Bar.ArrowButtons()[1]->Down());
 }
 
+// The right button belongs to the menu, so its press must not end the arrow's repeat and release it early.
+TEST_F(NumBar, ARefusedDragLeavesAHeldArrowHeld) {
+    TQuickPopupMenu menu;
+    Bar.PopupMenu = &menu;
+    Bar.SetOptions({});
+    Press({195, 5});
+    Mouse(Bar, WM_RBUTTONDOWN, {195, 5}, MK_LBUTTON | MK_RBUTTON);
+    EXPECT_FALSE(Bar.Tracking());
+    EXPECT_TRUE(Bar.ArrowButtons()[1]->Down());
+    EXPECT_EQ(Releases.Count, 0);
+    EXPECT_TRUE(PumpUntil([&] { return Bar.Position() == 2; }));
+
+    Release();
+    EXPECT_FALSE(DelayedCallTimer().Enabled());
+    EXPECT_EQ(Releases.Count, 1);
+}
+
 TEST_F(NumBar, TheGripIsEngravedAndSinksWhilePressed) {
     const auto look = [&](TPoint from, TPoint step) {
         Repaint();
