@@ -181,10 +181,16 @@ void TNumBar::PlaceAlong(TControl& part, int start, int length) {
     part.SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }
 
+void TNumBar::FollowClientSize() {
+    if (laidOutFor_ != TPoint{ClientWidth(), ClientHeight()})
+        UpdateLayout();
+}
+
 void TNumBar::UpdateLayout() {
     if (Loading() || Destroying())
         return;
-    const int length = Oriented({ClientWidth(), ClientHeight()}).X;
+    laidOutFor_ = TPoint{ClientWidth(), ClientHeight()};
+    const int length = Oriented(*laidOutFor_).X;
     const auto [first, second] = arrowButtons_;
     const bool showArrows = first && Enabled() && 2 * arrowsWidth_ - 1 <= length;
     trackStart_ = showArrows ? arrowsWidth_ : 1;
@@ -272,7 +278,7 @@ void TNumBar::Loaded() {
 
 void TNumBar::WMWindowPosChanged() {
     TQuickBorderedControl::WMWindowPosChanged();
-    UpdateLayout();
+    FollowClientSize();
 }
 
 void TNumBar::CMEnabledChanged() {

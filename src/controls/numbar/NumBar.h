@@ -130,6 +130,8 @@ private:
     TRect Stretch(int start, int length) const;
     void PlaceAlong(TControl& part, int start, int length);
     void UpdateArrowButtons();
+    /// A move leaves the layout as it is, and a resize brings both WM_SIZE and a change of bounds.
+    void FollowClientSize();
     void UpdateLayout();
     void UpdateKnob();
     int NaturalKnobLength();
@@ -172,6 +174,7 @@ private:
     int trackStart_ = 0;
     int trackLength_ = 0;
     int knobSize_ = 0;
+    std::optional<TPoint> laidOutFor_; ///< The client size of the latest layout.
 
     int smoothingTime_ = 0;
     std::optional<int> displayPosition_; ///< Has a value while smoothing runs.

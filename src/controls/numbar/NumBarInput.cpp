@@ -23,7 +23,7 @@ void TNumBar::WndProc(TMessage& message) {
         return;
 
     switch (message.Msg) {
-    case WM_SIZE: UpdateLayout(); break;
+    case WM_SIZE: FollowClientSize(); break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: FocusChanged(message.Msg == WM_SETFOCUS); break;
     case WM_CAPTURECHANGED:

@@ -111,6 +111,23 @@ TEST_F(NumBar, AKeyIsReleasedByItsReleaseOrByTheLossOfFocus) {
     EXPECT_EQ(Releases.Count, 2);
 }
 
+// The knob's length hangs on the client size alone, so a move must not ask for it, nor a resize twice.
+TEST_F(NumBar, TheKnobLengthIsAskedForOnceForEachNewClientSize) {
+    int asked = 0;
+    auto lengthen = [&](TObject*, int& length) {
+        ++asked;
+        length = 40;
+    };
+    Bar.OnSetKnobWidth = TSetKnobWidth::To(lengthen);
+    Bar.SetBounds(30, 40, 200, 17);
+    EXPECT_EQ(asked, 0) << "a move";
+    Bar.SetBounds(30, 40, 150, 20);
+    EXPECT_EQ(asked, 1) << "a resize";
+    Bar.SetBorderStyle(bsSingle);
+    EXPECT_EQ(asked, 2) << "a border";
+    EXPECT_EQ(Bar.Knob().BoundsRect(), (TRect{0, 0, 40, Bar.ClientHeight()}));
+}
+
 TEST_F(NumBar, GrabbingTheKnobChangesNothingUntilThePointerMoves) {
     for (const int max : {100, 100'000, INT_MAX}) {
         Bar.SetRange(-max, max);
