@@ -37,6 +37,6 @@ void ClipToRect(HDC dc, const TRect& rect) {
     IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
 }
 
-int ExcludeRect(HDC dc, const TRect& rect) {
-    return ExcludeClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
+void ExcludeRect(HDC dc, const TRect& rect) {
+    ExcludeClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
 }

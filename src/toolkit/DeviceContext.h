@@ -78,5 +78,5 @@ bool EnterBounds(HDC dc, const TRect& bounds);
 /// Keeps all further drawing inside `rect`.
 void ClipToRect(HDC dc, const TRect& rect);
 
-/// Keeps all further drawing out of `rect`. Returns the kind of region that is left, such as NULLREGION.
-int ExcludeRect(HDC dc, const TRect& rect);
+/// Keeps all further drawing out of `rect`. Whether anything is left to draw on, `CanDraw` tells.
+void ExcludeRect(HDC dc, const TRect& rect);

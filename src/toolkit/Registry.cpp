@@ -1,9 +1,9 @@
 #include "toolkit/Registry.h"
 
-#include <algorithm>
-
 #include "runtime/ByteStrings.h"
 #include "toolkit/Win32.h"
+
+#include <algorithm>
 
 namespace {
 
