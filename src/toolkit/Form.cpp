@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 
+#include "runtime/Exceptions.h"
 #include "runtime/ProcessWide.h"
 #include "toolkit/Application.h"
 #include "toolkit/Filer.h"
@@ -43,10 +44,18 @@ void TForm::DoCreate() {
 }
 
 void TForm::Release(std::unique_ptr<TForm> form) {
-    HWND window = form->ExistingHandle();
+    TForm* released = form.get();
+    HWND window = released->ExistingHandle();
     releasedForms.Get().push_back(std::move(form));
-    if (window)
+    if (window) {
         PostMessageA(window, CM_RELEASE, 0, 0);
+        return;
+    }
+    // Menus close their windows from destructors, so a hidden window that cannot be made leaves the form to the unload.
+    try {
+        PostMessageA(UtilityWindow(), CM_RELEASE, 0, reinterpret_cast<LPARAM>(released));
+    } catch (const EOutOfResources&) {
+    }
 }
 
 void TForm::FreeReleased() {

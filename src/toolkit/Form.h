@@ -37,8 +37,8 @@ public:
     /// Hides the form.
     void Close() { SetVisible(false); }
 
-    /// Frees a form later, when the messages already waiting for it have been handled (CM_RELEASE). Should its window
-    /// be destroyed meanwhile, the hidden window takes the message over.
+    /// Frees a form later, when the messages already waiting for it have been handled (CM_RELEASE). A form without a
+    /// window, or whose window is destroyed meanwhile, has the hidden window take the message.
     static void Release(std::unique_ptr<TForm> form);
     /// For the hidden window: hands its CM_RELEASE to a form that is still waiting for it.
     static void DeliverRelease(TForm* form);

@@ -202,13 +202,22 @@ TEST_F(MenuLifetime, AMenuOpenedFromInsideTheLoopReplacesTheOpenOne) {
 }
 
 TEST_F(MenuLifetime, AnExceptionClosesTheMenuOnItsWayOut) {
+    // A window that fails before it is shown has no window of its own to take the release.
     auto fail = [](auto&&...) { throw EException("Failed"); };
     Item("More").OnClick = TNotifyEvent::To(fail);
     EXPECT_THROW(Run({Keys({'M'})}), EException);
-    Menu->OnOpenWindow = TOnOpenWindow::To(fail);
+    TWeak<TQuickPopupMenuWindow> failed;
+    auto failOpening = [&](TObject*, TQuickPopupMenuWindow& window) {
+        failed = &window;
+        fail();
+    };
+    Menu->OnOpenWindow = TOnOpenWindow::To(failOpening);
     EXPECT_THROW(Run({}), EException);
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->ExistingHandle());
     PumpMessages();
     ExpectClosed();
+    EXPECT_FALSE(failed) << "the window is freed once the messages are handled";
 }
 
 TEST_F(MenuLifetime, ShowsAnItemOfAnotherMenuUnlessItIsDisabled) {
