@@ -120,9 +120,11 @@ void TSynthEditorForm::ShowStatus(std::string_view text, TColor color) const {
     ErrorLabel->SetCaption(text);
 }
 
-void TSynthEditorForm::FocusFormula() const {
-    if (IsWindowVisible(FormulaEdit->ExistingHandle()))
-        FormulaEdit->SetFocus();
+void TSynthEditorForm::FocusFormula() {
+    if (!IsWindowVisible(FormulaEdit->ExistingHandle()))
+        return;
+    FormulaEdit->SetFocus();
+    formulaFocused_ = true;
 }
 
 void TSynthEditorForm::MoveWheel(int index, int value) {
@@ -224,9 +226,10 @@ void TSynthEditorForm::FormulaEditKeyDown(TObject* sender, WORD& key, TShiftStat
     if (key != VK_RETURN)
         return;
     const TWeak alive(this);
+    formulaFocused_ = false;
     CompileBtnClick(sender);
-    // The host's shortcuts, such as the space bar for playing, work again at once.
-    if (alive)
+    // The host's shortcuts, such as the space bar for playing, work again at once, unless there is a typo to fix.
+    if (alive && !formulaFocused_)
         ::SetFocus(Application().Handle);
 }
 

@@ -61,7 +61,7 @@ public:
     void ShowError(std::string_view text) const;
 
     /// Gives the formula field the keyboard, if the user can see it.
-    void FocusFormula() const;
+    void FocusFormula();
     /// Fires no `OnChange`, and supersedes a posted move.
     void MoveWheel(int index, int value);
     void ResetMeter();
@@ -110,4 +110,5 @@ private:
     std::atomic<HWND> postWindow_ = nullptr;   ///< Null while the host has destroyed the form's window.
     std::atomic<bool> refreshPending_ = false; ///< A WM_REFRESHMETERS is on its way.
     std::atomic<bool> execErrorPending_ = false;
+    bool formulaFocused_ = false; ///< By `FocusFormula`, since Enter was pressed.
 };

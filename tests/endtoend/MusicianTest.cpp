@@ -16,8 +16,8 @@ TEST_F(Musician, BuildsAControllerAndFindsItAgainInTheSavedSong) {
     Press(VK_RETURN);
     EXPECT_TRUE(ErrorLineIsRed());
     EXPECT_EQ(Tick(), std::nullopt);
+    EXPECT_TRUE(HasKeyboard(FormulaAt)) << "the typo can be fixed at once";
 
-    Click(FormulaAt + TPoint{20, 0}); // In the same place it would be a double click.
     TypeText(")*2");
     Press(VK_RETURN);
     EXPECT_FALSE(ErrorLineIsRed());

@@ -82,6 +82,11 @@ void TLibraryTest::Press(WORD key) {
     PumpMessages();
 }
 
+bool TLibraryTest::HasKeyboard(TPoint field) const {
+    const TPoint at = ScreenPoint(panel_, field);
+    return GetFocus() && GetFocus() == WindowFromPoint({at.X, at.Y});
+}
+
 void TLibraryTest::UseMenu(int knob, std::function<void()> whileOpen) {
     // The menu's loop dispatches timer messages, which is how a host gets to run inside it.
     static std::function<void()> poll;

@@ -36,6 +36,8 @@ protected:
     /// Replaces the text of the formula field or the notes.
     void Type(TPoint field, const std::string& text);
     void Press(WORD key);
+    /// Whether the keys go to the field at this point of the editor.
+    bool HasKeyboard(TPoint field) const;
     /// Right-clicks a knob, calls `whileOpen` from inside the menu's loop, and returns when the menu has closed.
     void UseMenu(int knob, std::function<void()> whileOpen);
 
