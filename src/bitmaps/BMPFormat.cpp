@@ -91,6 +91,7 @@ TDIBHeader ReadDIBHeader(TStream& stream) {
         throw EInvalidDIB();
     const auto headerSize = stream.ReadValue<std::uint32_t>();
     const TInfoHeader info = ReadInfoHeader(stream, headerSize);
+    CheckBitCount(info.BitCount);
     if (!CompressionFitsDepth(info) || info.Height == std::numeric_limits<std::int32_t>::min())
         throw EInvalidDIB();
 

@@ -26,7 +26,8 @@ void WriteBMPFileHeader(TStream& stream, std::size_t infoSize, std::size_t dataS
 
 /// Takes the 12-byte and the 40-byte header, and leaves the stream at the pixel data. An empty stream gives the empty
 /// layout. Throws what `MakeDIBLayout` throws, `EInvalidDIB` for run-length data whose rows would take more than
-/// 256 MB, and `EReadError` if the stream is too short for the whole picture.
+/// 256 MB, and `EReadError` if the stream is too short for the whole picture. A depth that no bitmap has is named
+/// before the compression is looked at.
 TDIBHeader ReadDIBHeader(TStream& stream);
 
 /// Reads uncompressed pixel data into pixels of the header's layout.

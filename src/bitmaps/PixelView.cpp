@@ -4,28 +4,28 @@
 
 namespace {
 
-void CheckDepth(int bitCount, const TPixelFormatRec& format) {
-    switch (bitCount) {
-    case 1:
-    case 4:
-    case 8:
-    case 24:
-    case 32:
-        if (format != PixelFormat888)
-            throw EInvalidPixelFormat();
-        break;
-    case 16:
-        if (format != PixelFormat555 && format != PixelFormat565)
-            throw EInvalidPixelFormat();
-        break;
-    default: throw EInvalidGraphicOperation("Bitcount in invalid (" + std::to_string(bitCount) + ")");
-    }
+void CheckPixelFormat(int bitCount, const TPixelFormatRec& format) {
+    if (bitCount == 16 ? format != PixelFormat555 && format != PixelFormat565 : format != PixelFormat888)
+        throw EInvalidPixelFormat();
 }
 
 } // namespace
 
+void CheckBitCount(int bitCount) {
+    switch (bitCount) {
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32: return;
+    default: throw EInvalidGraphicOperation("Bitcount in invalid (" + std::to_string(bitCount) + ")");
+    }
+}
+
 TDIBLayout MakeDIBLayout(int width, int height, int bitCount, const TPixelFormatRec& format) {
-    CheckDepth(bitCount, format);
+    CheckBitCount(bitCount);
+    CheckPixelFormat(bitCount, format);
     if (width < 0 || height < 0)
         throw EInvalidDIB();
     if (width == 0 || height == 0)

@@ -26,6 +26,9 @@ struct TDIBLayout {
     bool operator==(const TDIBLayout&) const = default;
 };
 
+/// Throws `EInvalidGraphicOperation` for a depth that no bitmap has.
+void CheckBitCount(int bitCount);
+
 /// The one gate that every shape passes. Throws `EInvalidGraphicOperation` for a depth or format that no bitmap has,
 /// and `EInvalidDIB` for a negative side or a size beyond 31 bits. A side of 0 gives the empty layout.
 TDIBLayout MakeDIBLayout(int width, int height, int bitCount, const TPixelFormatRec& format = PixelFormat888);
