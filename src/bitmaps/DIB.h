@@ -86,7 +86,8 @@ public:
     /// Draws an anti-aliased line into a 24-bit bitmap: two pixels wide if `width` is 2, else one.
     void DrawLine(int width, TDIBColor color, float x1, float y1, float x2, float y2);
 
-    /// Goes by the extension: ".bmp" or ".dib", ".png", ".tga", or whatever else `TPicture` knows.
+    /// Goes by the extension: ".bmp", ".png", ".tga", or any other through `TPicture`, whose graphic is assigned and
+    /// kept as a memory image. For ".dib" that is a new strip, which brings its cell count and draw mode.
     void LoadFromFile(const std::string& fileName) override;
     /// 8-bit true colour with alpha gives 32 premultiplied bits, without `OnChange`; the rest 24 bits, over black.
     void LoadPNG(const std::string& fileName);

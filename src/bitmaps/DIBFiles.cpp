@@ -5,6 +5,7 @@
 #include "bitmaps/DIBSharedImage.h"
 #include "bitmaps/GlobalMemoryStream.h"
 #include "bitmaps/TGAFormat.h"
+#include "runtime/ScopeExit.h"
 #include "support/AllTools.h"
 #include "toolkit/Filer.h"
 #include "toolkit/PNGObject.h"
@@ -13,6 +14,10 @@
 #include <algorithm>
 
 namespace {
+
+/// Set while a picture loads a file for a bitmap. The graphic that the picture makes for ".dib" is a strip, which
+/// would hand the file to a picture again; it reads the file as the BMP file that it is. Window thread only.
+bool pictureLoading = false;
 
 /// Scales by 256 rather than 255, to match `AlphaRow32On24`, whose sums then stay within a byte.
 void CopyPremultiplied(const TPNGObject& png, const TPixelView& target) {
@@ -29,13 +34,15 @@ void CopyPremultiplied(const TPNGObject& png, const TPixelView& target) {
 
 void TDIB::LoadFromFile(const std::string& fileName) {
     const std::string extension = UpperFileExt(fileName);
-    if (extension == ".BMP" || extension == ".DIB") {
-        TGraphic::LoadFromFile(fileName);
-    } else if (extension == ".PNG") {
+    if (extension == ".PNG") {
         LoadPNG(fileName);
     } else if (extension == ".TGA") {
         LoadTGA(fileName);
+    } else if (extension == ".BMP" || pictureLoading) {
+        TGraphic::LoadFromFile(fileName);
     } else {
+        pictureLoading = true;
+        const TScopeExit loaded([] { pictureLoading = false; });
         TPicture picture;
         picture.LoadFromFile(fileName);
         Assign(picture.Graphic());

@@ -34,16 +34,32 @@ const TBytes ColumnTGA = TGAHeader(1, 2, 24) + TBytes{4, 5, 6, 1, 2, 3};
 } // namespace
 
 TEST(Files, TheExtensionChoosesTheLoaderAndASharingBitmapIsLeftAlone) {
-    const std::pair<std::string, TBytes> cases[] = {
-        {".bmp", ColumnBMP}, {".DIB", ColumnBMP}, {".Png", ColumnPNG}, {".tga", ColumnTGA}};
-    for (const auto& [extension, bytes] : cases) {
-        const TDIB other(1, 2, 24, true);
+    InitBitmaps();
+    const TScopeExit done(DoneBitmaps);
+    // A picture brings a strip of its own, with one cell drawn plainly; only a BMP file keeps the kind of store.
+    const struct {
+        std::string Extension;
+        TBytes Bytes;
+        bool ThroughPicture;
+        bool MemoryImage;
+    } cases[] = {
+        {".bmp", ColumnBMP, false, false},
+        {".DIB", ColumnBMP, true, true},
+        {".Png", ColumnPNG, false, true},
+        {".tga", ColumnTGA, false, true},
+    };
+    for (const auto& each : cases) {
+        const TDIB other(1, 2, 24);
         TDIBmp bitmap;
         bitmap.Assign(&other);
-        LoadFile(bitmap, extension, bytes);
-        EXPECT_EQ(RowsOf(bitmap), Column) << extension;
-        EXPECT_TRUE(bitmap.Image().IsMemoryImage()) << extension;
-        EXPECT_EQ(RowsOf(other), TBytes(6)) << extension;
+        bitmap.SetILCount(2);
+        bitmap.DrawMode = dmTransparent;
+        LoadFile(bitmap, each.Extension, each.Bytes);
+        EXPECT_EQ(RowsOf(bitmap), Column) << each.Extension;
+        EXPECT_EQ(bitmap.Image().IsMemoryImage(), each.MemoryImage) << each.Extension;
+        EXPECT_EQ(bitmap.ILCount(), each.ThroughPicture ? 1 : 2) << each.Extension;
+        EXPECT_EQ(bitmap.DrawMode, each.ThroughPicture ? dmNormal : dmTransparent) << each.Extension;
+        EXPECT_EQ(RowsOf(other), TBytes(6)) << each.Extension;
     }
 }
 
