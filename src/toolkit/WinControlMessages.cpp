@@ -59,8 +59,12 @@ bool TWinControl::HandleWindowMessage(TMessage& message) {
 
 bool TWinControl::HandleInputMessage(TMessage& message) {
     // Mouse messages go on to Windows, which makes WM_CONTEXTMENU of a right release and has controls of its own.
-    if (message.Msg == WM_MOUSEMOVE || ButtonActionOf(message.Msg))
+    if (message.Msg == WM_MOUSEMOVE || ButtonActionOf(message.Msg)) {
+        const bool drags = IsReleaseWithinDrag(message.Msg); // Asked first, since the release may end the drag.
         RouteMouse(message);
+        if (drags)
+            return true;
+    }
     bool handled = false;
     switch (message.Msg) {
     case WM_MOUSEWHEEL:
@@ -92,6 +96,13 @@ void TWinControl::RouteMouse(TMessage& message) {
         target->Perform(message.Msg, message.WParam, PackPoint(at - target->BoundsRect().TopLeft()));
     else
         TControl::WndProc(message);
+}
+
+bool TWinControl::IsReleaseWithinDrag(UINT msg) const {
+    const auto action = ButtonActionOf(msg);
+    if (!action || action->Kind != TButtonAction::Release || systemProcedure_ || !handle_ || GetCapture() != handle_)
+        return false;
+    return !(GetCaptureControl()->heldButtons_ - action->Button).Empty();
 }
 
 bool TWinControl::RouteContextMenu(LPARAM position) {

@@ -2,6 +2,29 @@
 
 using Musician = TLibraryTest;
 
+namespace {
+
+/// Runs a gesture and returns the window classes of the menus that opened during it, ours or Windows' own. Each is
+/// closed with Escape as soon as it shows.
+std::vector<std::string> MenusOpenedBy(const std::function<void()>& gesture) {
+    // A menu's loop dispatches timer messages, so the watch goes on inside it.
+    static std::vector<std::string> opened;
+    opened.clear();
+    const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR, DWORD) CALLBACK {
+        for (const char* menuClass : {"#32768", "TQuickPopupMenuWindow"}) {
+            if (IsWindowVisible(FindWindowA(menuClass, nullptr)) && (opened.empty() || opened.back() != menuClass)) {
+                opened.emplace_back(menuClass);
+                PressKey(VK_ESCAPE);
+            }
+        }
+    });
+    gesture();
+    KillTimer(nullptr, timer);
+    return opened;
+}
+
+} // namespace
+
 TEST_F(Musician, BuildsAControllerAndFindsItAgainInTheSavedSong) {
     const int tag = Instance->Tag();
     Host.ParamMenu = {{"&Automate"}, {"&Link"}};
@@ -97,4 +120,43 @@ TEST_F(Musician, ChoosesAnEntryOfTheHostForTheRightInstanceAndKnob) {
         PressKey('L');
     });
     EXPECT_EQ(Calls.Take(ckCommand), (std::vector<THostCall>{{ckCommand, second.Tag(), 1, 2, 0}}));
+}
+
+// Windows makes a menu of every right release, so letting go of the right button after a slow stretch of a drag
+// opened the knob's menu, or the host's window menu where the hidden pointer had gone up over the caption.
+TEST_F(Musician, SlowsADragWithTheRightButtonAndLetsGoOfItWithoutAMenu) {
+    Open(*Instance);
+    const struct {
+        const char* Where;
+        std::optional<int> DragUp;
+        LRESULT Under; ///< The part of the host's window under the pointer.
+        std::vector<std::string> Menus;
+    } cases[] = {
+        {"over the knob", 2, HTCLIENT, {}},
+        {"over the caption", KnobAt[0].Y + GetSystemMetrics(SM_CYCAPTION) / 2, HTCAPTION, {}},
+        {"over the knob, without a drag", std::nullopt, HTCLIENT, {"TQuickPopupMenuWindow"}},
+    };
+    const auto underPointer = [&] {
+        POINT pointer;
+        GetCursorPos(&pointer);
+        return SendMessageA(Window.Handle(), WM_NCHITTEST, 0, MAKELPARAM(pointer.x, pointer.y));
+    };
+    const auto page = [&] { return TStateRecord::Decode(Instance->SaveState()).Page; };
+    for (const auto& test : cases) {
+        const int before = page();
+        const auto gesture = [&] {
+            if (test.DragUp)
+                DragUp(0, *test.DragUp);
+            else
+                PointAt(KnobAt[0]);
+            EXPECT_EQ(underPointer(), test.Under) << test.Where;
+            SendMouse(MOUSEEVENTF_RIGHTDOWN);
+            SendMouse(MOUSEEVENTF_RIGHTUP);
+            if (test.DragUp)
+                Release();
+            Click(before == 0 ? GraphTabAt : InfoTabAt);
+            EXPECT_TRUE(PumpUntil([&] { return page() != before; })) << test.Where << ": the next click was lost";
+        };
+        EXPECT_EQ(MenusOpenedBy(gesture), test.Menus) << test.Where;
+    }
 }
