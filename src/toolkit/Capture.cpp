@@ -72,6 +72,17 @@ void TMouseCapture::CancelWithin(const TControl& control) {
     }
 }
 
+void TMouseCapture::CancelMode(TWinControl& window) {
+    const auto end = [](TControl& control) {
+        if (&control != captor)
+            control.heldButtons_ = {};
+    };
+    end(window);
+    for (TControl* control : window.Controls())
+        if (control->WindowControl() == &window)
+            end(*control);
+}
+
 void TMouseCapture::Lost(const TWinControl& window) {
     if (!captor || captor->WindowControl() != &window)
         return;

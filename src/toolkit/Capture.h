@@ -27,6 +27,9 @@ public:
     static void CancelWithin(const TControl& control);
     /// `window` no longer has the capture.
     static void Lost(const TWinControl& window);
+    /// Ends the presses on `window` and its windowless controls. The capture's holder hears of it as a loss when
+    /// Windows takes the capture away; a press without the capture has nothing under way, and is ended unheard.
+    static void CancelMode(TWinControl& window);
     /// The work of `SetCaptureControl`.
     static void Assign(TControl* control);
 };

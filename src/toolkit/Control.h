@@ -138,6 +138,9 @@ protected:
     virtual void MouseUp(TMouseButton button, TShiftState shift, TPoint at) { OnMouseUp(this, button, shift, at); }
     /// Keeps the release of the current left press from being a click.
     void CancelClick() { clicked_ = false; }
+    /// The press of the button on this control is still in force: neither released, nor ended by a lost capture or a
+    /// cancelled mode. A handler of the press that runs a dialog, say, may have ended it.
+    bool Held(TMouseButton button) const { return heldButtons_.Contains(button); }
 
     /// The menu that a right click opens.
     virtual TPopupMenu* GetPopupMenu() { return PopupMenu; }

@@ -71,6 +71,7 @@ bool TWinControl::HandleInputMessage(TMessage& message) {
         OnMouseWheel(this, MouseShiftState(message.WParam), GET_WHEEL_DELTA_WPARAM(message.WParam),
                      PointOf(message.LParam), handled);
         break;
+    case WM_CANCELMODE: TMouseCapture::CancelMode(*this); break;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(message.LParam) != handle_)
             TMouseCapture::Lost(*this);

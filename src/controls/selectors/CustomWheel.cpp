@@ -88,10 +88,9 @@ void TCustomWheel::UpdateClientRect() {
 
 void TCustomWheel::MouseDown(TMouseButton button, TShiftState shift, TPoint at) {
     const TWeak alive(this);
-    const bool captured = MouseCapture();
     TCustomSelector::MouseDown(button, shift, at);
-    // A handler that cost us the capture, with a dialog perhaps, has had the release as well.
-    if (!alive || (captured && !MouseCapture()) || (button == mbRight && PopupMenu))
+    // A handler that ran a dialog, say, may have ended the press already.
+    if (!alive || !Held(button) || (button == mbRight && PopupMenu))
         return;
     if (shift.ContainsAny({ssAlt, ssMiddle}) && DefaultValue() != NoDefaultValue)
         ResetByClick(button, shift, at);

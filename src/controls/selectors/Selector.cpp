@@ -78,7 +78,8 @@ void TSelector::MouseDown(TMouseButton button, TShiftState shift, TPoint at) {
     if (!alive || (button == mbRight && PopupMenu))
         return;
     SelectAt(at, true);
-    if (alive && button == mbRight)
+    // Its events may have run a dialog, say, that ended the press already.
+    if (alive && button == mbRight && Held(mbRight))
         CaptureRightButton(*this);
 }
 

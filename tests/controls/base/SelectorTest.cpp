@@ -3,6 +3,7 @@
 #include "controls/base/Probes.h"
 #include "harness/ToolkitTest.h"
 #include "toolkit/Application.h"
+#include "toolkit/Capture.h"
 #include "toolkit/FormReader.h"
 
 #include <climits>
@@ -106,6 +107,35 @@ TEST_F(Selector, APressSelectsAndADragFollowsIfItMay) {
         Mouse(Cells, WM_MOUSEMOVE, {25, 3});
         EXPECT_EQ(Cells.Value(), test.Value);
         EXPECT_EQ(GetCapture(), nullptr);
+    }
+}
+
+// A handler that runs a dialog ends the press under it: the dialog takes the release, or Windows cancels the mode.
+// The capture that a right press takes after its handler would then be held with no button down.
+TEST_F(Selector, NoSlideBeginsOnceAHandlerHasEndedThePress) {
+    const struct {
+        bool Right;
+        bool CancelMode;
+    } cases[] = {{false, true}, {true, true}, {false, false}, {true, false}};
+    const auto* test = std::begin(cases);
+    auto dialog = [&](TObject*, TMouseButton, TShiftState, TPoint) {
+        if (test->CancelMode)
+            SendMessageA(Form.Handle(), WM_CANCELMODE, 0, 0);
+        else
+            Mouse(Cells, test->Right ? WM_RBUTTONUP : WM_LBUTTONUP, {15, 3});
+    };
+    Cells.OnMouseDown = TMouseEvent::To(dialog);
+    Cells.Options = {seCanSlide};
+    for (; test != std::end(cases); ++test) {
+        SCOPED_TRACE(test - cases);
+        Cells.SetValue(0);
+        const WPARAM keys = test->Right ? MK_RBUTTON : MK_LBUTTON;
+        Mouse(Cells, test->Right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, {15, 3}, keys);
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_EQ(RightCaptureOwner(), nullptr);
+        Mouse(Cells, WM_MOUSEMOVE, {25, 3}, keys);
+        EXPECT_EQ(Cells.Value(), 1);
+        ReleaseCapture();
     }
 }
 

@@ -266,11 +266,35 @@ TEST_F(Wheel, LosingTheCaptureEndsAnyDrag) {
             }
 }
 
-TEST_F(Wheel, NoDragBeginsOnceAHandlerHasLostTheCapture) {
-    auto dialog = [](TObject*, TMouseButton, TShiftState, TPoint) { ReleaseCapture(); };
+// A handler that runs a dialog ends the press under it: the dialog takes the release, or Windows cancels the mode.
+// For the right and middle buttons no capture is held meanwhile, so its loss cannot tell.
+TEST_F(Wheel, NoDragBeginsOnceAHandlerHasEndedThePress) {
+    const std::function<void()> cancelMode = [&] { SendMessageA(Form.Handle(), WM_CANCELMODE, 0, 0); };
+    const std::function<void()> release = [&] { Release(); };
+    const struct {
+        TButton Button;
+        std::function<void()> End;
+    } cases[] = {
+        {Left, [] { ReleaseCapture(); }},
+        {Left, cancelMode},
+        {Right, cancelMode},
+        {Middle, cancelMode},
+        {Left, release},
+        {Right, release},
+        {Middle, release},
+    };
+    const auto* test = std::begin(cases);
+    auto dialog = [&](TObject*, TMouseButton, TShiftState, TPoint) { test->End(); };
     Knob->OnMouseDown = TMouseEvent::To(dialog);
-    Press(Left);
-    ExpectIdle();
+    for (; test != std::end(cases); ++test) {
+        SCOPED_TRACE(test - cases);
+        Knob->SetValue(0);
+        Press(test->Button);
+        ExpectIdle();
+        EXPECT_EQ(Drag(3), 0);
+        Release();
+    }
+    EXPECT_EQ(Releases.Count, 0);
 }
 
 TEST_F(Wheel, AnyEventMayDestroyItInAnyGesture) {
