@@ -36,6 +36,7 @@ void TNumBarButton::Paint() {
 void TNumBarButton::MouseDown(TMouseButton button, TShiftState shift, TPoint at) {
     if (button != mbLeft)
         return BeginDrag(button, shift, at);
+    presses_.Include(mbLeft);
     const TWeak alive(this);
     bar_.FocusIfTabStop();
     if (alive)
@@ -48,8 +49,10 @@ void TNumBarButton::MouseDown(TMouseButton button, TShiftState shift, TPoint at)
 }
 
 void TNumBarButton::BeginDrag(TMouseButton button, TShiftState shift, TPoint at) {
-    if (!bar_.CanTrack(button))
+    if (!bar_.CanTrack(button)) {
+        presses_.Include(button);
         return;
+    }
     const TWeak alive(this);
     // The bar takes the mouse over, so the release of a left press would never arrive here.
     if (Down())
@@ -64,6 +67,10 @@ void TNumBarButton::ArrowRepeat(TObject*) {
 }
 
 void TNumBarButton::MouseUp(TMouseButton button, TShiftState shift, TPoint at) {
+    // A lost capture has reported the release already, and the real one still comes to the control under the pointer.
+    if (!presses_.Contains(button))
+        return TQuickBtn::MouseUp(button, shift, at);
+    presses_.Exclude(button);
     const TWeak bar(&bar_);
     TQuickBtn::MouseUp(button, shift, at);
     StopDelayedCall();

@@ -24,4 +24,6 @@ private:
     void ArrowRepeat(TObject* sender);
 
     TNumBar& bar_;
+    /// The presses whose release the arrow reports: the left one, and a drag that the bar refused.
+    TSet<TMouseButton> presses_;
 };

@@ -259,6 +259,7 @@ TEST_F(Wheel, LosingTheCaptureEndsAnyDrag) {
                 Press(button, 0, at);
                 Drag(1);
                 lose();
+                Release();
                 EXPECT_EQ(Releases.Count, 1);
                 if (GetCapture() == thief.Handle())
                     ReleaseCapture();

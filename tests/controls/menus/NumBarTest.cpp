@@ -1,5 +1,6 @@
 #include "controls/NumB.h"
 #include "controls/QuickPopup.h"
+#include "controls/base/Probes.h"
 #include "controls/common/DragPointer.h"
 #include "controls/timers/DelayedCall.h"
 #include "harness/ToolkitTest.h"
@@ -262,6 +263,42 @@ TEST_F(NumBar, ARefusedDragLeavesAHeldArrowHeld) {
     Release();
     EXPECT_FALSE(DelayedCallTimer().Enabled());
     EXPECT_EQ(Releases.Count, 1);
+}
+
+// A lost capture ends the press and reports its release. The real release still reaches the arrow under the pointer,
+// where it must end nothing a second time.
+TEST_F(NumBar, APressIsReleasedOnceThoughALostCaptureEndedIt) {
+    auto& thief = Add<TWinControl>(0, 100, 5, 5);
+    TSilentMenu menu;
+    const std::function<void()> losses[] = {
+        [] {},
+        [&] { SendMessageA(Bar.Handle(), WM_CANCELMODE, 0, 0); },
+        [&] { SetCapture(thief.Handle()), ReleaseCapture(); },
+    };
+    const struct {
+        UINT Down, Up;
+        TPoint At;
+        TPopupMenu* Menu = nullptr; ///< Which refuses a right-button drag.
+    } presses[] = {
+        {WM_LBUTTONDOWN, WM_LBUTTONUP, {195, 5}},
+        {WM_LBUTTONDOWN, WM_LBUTTONUP, {100, 5}},
+        {WM_MBUTTONDOWN, WM_MBUTTONUP, {195, 5}},
+        {WM_RBUTTONDOWN, WM_RBUTTONUP, {195, 5}, &menu},
+    };
+    Bar.SetOptions({});
+    for (const auto& lose : losses)
+        for (const auto& press : presses) {
+            SCOPED_TRACE(testing::Message() << &lose - losses << ", " << &press - presses);
+            Releases.Count = 0;
+            Bar.PopupMenu = press.Menu;
+            Mouse(Bar, press.Down, press.At);
+            lose();
+            Mouse(Bar, press.Up, {195, 5});
+            EXPECT_EQ(Releases.Count, 1);
+            EXPECT_FALSE(DelayedCallTimer().Enabled());
+            EXPECT_FALSE(Bar.ArrowButtons()[1]->Down());
+            EXPECT_EQ(GetCapture(), nullptr);
+        }
 }
 
 TEST_F(NumBar, TheGripIsEngravedAndSinksWhilePressed) {
