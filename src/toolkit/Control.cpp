@@ -175,6 +175,7 @@ void TControl::ButtonDown(TButtonAction action, TShiftState shift, TPoint at) {
     if (!MouseCapture())
         heldButtons_ = {};
     heldButtons_.Include(action.Button);
+    keyedButtons_.Put(action.Button, ButtonIsDown(action.Button));
 
     if (action.Button == mbLeft) {
         clicked_ = ControlStyle.Contains(csClickEvents) && !doubleClick;
@@ -199,6 +200,11 @@ void TControl::ButtonUp(TMouseButton button, TShiftState shift, TPoint at) {
     }
     if (alive && !ControlStyle.Contains(csNoStdEvents))
         MouseUp(button, shift, at);
+}
+
+bool TControl::Held(TMouseButton button) const {
+    // The loop of a menu, say, may have taken the release from the queue, which the key state follows.
+    return heldButtons_.Contains(button) && (!keyedButtons_.Contains(button) || ButtonIsDown(button));
 }
 
 bool TControl::ShowContextMenu(TPoint screenPoint) {

@@ -139,8 +139,9 @@ protected:
     /// Keeps the release of the current left press from being a click.
     void CancelClick() { clicked_ = false; }
     /// The press of the button on this control is still in force: neither released, nor ended by a lost capture or a
-    /// cancelled mode. A handler of the press that runs a dialog, say, may have ended it.
-    bool Held(TMouseButton button) const { return heldButtons_.Contains(button); }
+    /// cancelled mode, nor taken by a loop that told nobody. A handler of the press that runs a dialog, say, may have
+    /// ended it.
+    bool Held(TMouseButton button) const;
 
     /// The menu that a right click opens.
     virtual TPopupMenu* GetPopupMenu() { return PopupMenu; }
@@ -192,6 +193,8 @@ private:
     TFont font_;
     TColor color_ = clWindow;
     TSet<TMouseButton> heldButtons_;
+    /// Those that the thread's key state had down at their press, as real input has and a message sent by code has not.
+    TSet<TMouseButton> keyedButtons_;
     bool clicked_ = false;
     bool visible_ = true;
     bool enabled_ = true;

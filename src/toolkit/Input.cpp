@@ -36,6 +36,11 @@ TShiftState KeyboardShiftState() {
                            flag(VK_RBUTTON, MK_RBUTTON) | flag(VK_MBUTTON, MK_MBUTTON));
 }
 
+bool ButtonIsDown(TMouseButton button) {
+    constexpr int keys[] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
+    return IsDown(keys[button]);
+}
+
 TPoint CursorPos() {
     POINT point{};
     GetCursorPos(&point);

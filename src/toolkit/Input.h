@@ -40,6 +40,8 @@ TShiftState MouseShiftState(WPARAM keys);
 
 /// The keys and buttons that were down at the time of the current message.
 TShiftState KeyboardShiftState();
+/// Whether the button is down, as of the last input message that the thread took from its queue.
+bool ButtonIsDown(TMouseButton button);
 
 /// The pointer, in screen coordinates. Any thread may ask.
 TPoint CursorPos();

@@ -298,6 +298,39 @@ TEST_F(Wheel, NoDragBeginsOnceAHandlerHasEndedThePress) {
     EXPECT_EQ(Releases.Count, 0);
 }
 
+// The loop of a menu, or of a dialog in another window, may take the release and tell nobody of it. With no capture
+// to lose, only the thread's key state shows that the press has ended.
+TEST_F(Wheel, NoDragBeginsOnceALoopInAHandlerHasTakenTheRelease) {
+    const struct {
+        DWORD Press, Release;
+        UINT Taken;
+    } buttons[] = {
+        {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, WM_RBUTTONUP},
+        {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, WM_MBUTTONUP},
+    };
+    const auto* button = std::begin(buttons);
+    int presses = 0;
+    auto loop = [&](TObject*, TMouseButton, TShiftState, TPoint) {
+        ++presses;
+        SendMouse(button->Release);
+        // Nothing else is taken meanwhile, so that the release reaches nobody.
+        MSG message;
+        int polls = 0;
+        while (!PeekMessageA(&message, nullptr, button->Taken, button->Taken, PM_REMOVE) && ++polls < 3000)
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_INPUT);
+        EXPECT_LT(polls, 3000) << "the release never came";
+    };
+    Knob->OnMouseDown = TMouseEvent::To(loop);
+    for (; button != std::end(buttons); ++button) {
+        SCOPED_TRACE(button - buttons);
+        MovePointer(Knob->ClientToScreen(Centre));
+        SendMouse(button->Press);
+        ASSERT_TRUE(PumpUntil([&] { return presses == button - buttons + 1; }));
+        ExpectIdle();
+        EXPECT_EQ(Drag(3), 0);
+    }
+}
+
 TEST_F(Wheel, AnyEventMayDestroyItInAnyGesture) {
     const std::function<void()> gestures[] = {
         [&] { Press(Left), Drag(3), Drag(3), Release(); },
