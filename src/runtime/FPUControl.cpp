@@ -4,10 +4,30 @@ namespace {
 
 constexpr std::uint16_t ReservedControlBit = 0x0040;
 
+/// The exception flags, the stack fault, and the summary bit with its copy in the busy bit. The rest of the status
+/// word, the stack top and the condition codes, is the code's own.
+constexpr std::uint16_t ExceptionStatusBits = 0x80FF;
+
+/// As the processor stores it in 32-bit protected mode.
+struct TX87Environment {
+    std::uint16_t ControlWord;
+    std::uint16_t Unused1;
+    std::uint16_t StatusWord;
+    std::uint16_t Unused2;
+    std::uint32_t Rest[5];
+};
+static_assert(sizeof(TX87Environment) == 28);
+
 /// With the reserved bit, which an emulator keeps as it was loaded.
 std::uint16_t WholeControlWord() {
     std::uint16_t word;
     asm volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+std::uint16_t StatusWord() {
+    std::uint16_t word;
+    asm volatile("fnstsw %0" : "=m"(word));
     return word;
 }
 
@@ -26,11 +46,14 @@ void ClearFPUExceptions() {
     SetFPUControlWord(NormalControlWord);
 }
 
-TFPUExceptionMask::TFPUExceptionMask() : callersWord_(WholeControlWord()) {
+TFPUExceptionMask::TFPUExceptionMask() : callersWord_(WholeControlWord()), callersStatus_(StatusWord()) {
     ClearFPUExceptions();
 }
 
 TFPUExceptionMask::~TFPUExceptionMask() {
-    ClearFPUExceptions();
-    SetFPUControlWord(callersWord_);
+    TX87Environment environment;
+    asm volatile("fnstenv %0" : "=m"(environment));
+    environment.ControlWord = callersWord_;
+    environment.StatusWord = (environment.StatusWord & ~ExceptionStatusBits) | (callersStatus_ & ExceptionStatusBits);
+    asm volatile("fldenv %0" : : "m"(environment));
 }

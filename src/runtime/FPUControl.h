@@ -1,6 +1,7 @@
 #pragma once
 
-// The x87 control word. It belongs to the thread, so everything here acts on the calling thread alone.
+// The x87 control word and pending exceptions. They belong to the thread, so everything here acts on the calling
+// thread alone.
 
 #include <cstdint>
 
@@ -14,7 +15,8 @@ void SetFPUControlWord(std::uint16_t word);
 /// Clears the pending x87 exceptions and loads the normal word.
 void ClearFPUExceptions();
 
-/// Computes under the normal word for a scope, then gives the caller's word back with no exception pending.
+/// Computes under the normal word for a scope, with no exception pending, then gives the caller's x87 state back as it
+/// found it: the control word bit for bit, and the exceptions that were pending, which a caller may be collecting.
 class [[nodiscard]] TFPUExceptionMask {
 public:
     TFPUExceptionMask();
@@ -24,4 +26,5 @@ public:
 
 private:
     std::uint16_t callersWord_;
+    std::uint16_t callersStatus_;
 };

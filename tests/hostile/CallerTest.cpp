@@ -5,6 +5,7 @@
 #include "runtime/ScopeExit.h"
 
 #include <bit>
+#include <cfloat>
 #include <clocale>
 #include <filesystem>
 #include <thread>
@@ -31,6 +32,15 @@ std::uint16_t RaisedTraps() {
     std::uint16_t status;
     asm volatile("fnstsw %0" : "=m"(status));
     return status & Traps;
+}
+
+/// Raises each of the `Traps`, as a host's own arithmetic may under a word that masks them.
+void RaiseTraps() {
+    volatile long double zero = 0;
+    volatile long double value = zero / zero;
+    value = 1 / zero;
+    value = LDBL_MAX;
+    value = value * 2;
 }
 
 /// Calls a function of the Windows convention with the stack `offset` bytes off a multiple of 16.
@@ -88,6 +98,28 @@ TEST_F(Caller, WithUnmaskedExceptionsIsNeverTrappedAndKeepsItsControlWord) {
     Host.Tick();
     EXPECT_EQ(ControlWord() & Traps, Traps);
     EXPECT_EQ(Tick(), FullScale);
+}
+
+TEST_F(Caller, KeepsTheExceptionsThatItCollectsAcrossItsProcessing) {
+    // A host may gather the exceptions of its own arithmetic over a whole block, and a call of ours in between must not
+    // clear them.
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"read", [&] { Instance->Param(0); }},
+        {"set", [&] { Instance->Plug().HandleParam(0, FullScale / 3, pfSetValue | pfUpdateControl | pfShowHint); }},
+        {"command", [&] { Instance->Command(hcResendOutput); }},
+        {"save", [&] { Instance->SaveState(); }},
+        {"load", [&] { Instance->SetFormula("a/3 + 1/b"); }},
+        {"idle", [&] { Host.Idle(); }},
+        {"drag", [&] { DragUp(0, 20), Release(); }},
+    };
+    Open(*Instance);
+    const TScopeExit restore([word = ControlWord()] { SetControlWord(word); });
+    for (const auto& [name, step] : steps) {
+        SetControlWord(ControlWord() | Traps);
+        RaiseTraps();
+        step();
+        EXPECT_EQ(RaisedTraps(), Traps) << name;
+    }
 }
 
 TEST_F(Caller, NeedsToAlignItsStackToFourBytesOnly) {

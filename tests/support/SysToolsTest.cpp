@@ -20,6 +20,11 @@ void DivideByZero() {
     value = 1 / value;
 }
 
+void InvalidOperation() {
+    volatile long double value = 0;
+    value = value / value;
+}
+
 std::uint32_t MXCSR() {
     std::uint32_t value;
     asm volatile("stmxcsr %0" : "=m"(value));
@@ -68,6 +73,22 @@ TEST_F(SysTools, TheMaskGivesTheCallersWordBackWithNothingPending) {
     std::uint16_t word;
     asm volatile("fnstcw %0" : "=m"(word));
     EXPECT_EQ(word, WithReservedBit);
+}
+
+TEST_F(SysTools, TheMaskGivesTheCallersPendingExceptionsBackWithoutItsOwn) {
+    // Windows' own word, under which a host may collect the exceptions of its processing and look at them later.
+    SetFPUControlWord(0x027F);
+    DivideByZero();
+    const unsigned callers = PendingExceptions();
+    ASSERT_NE(callers, 0u);
+    {
+        const TFPUExceptionMask mask;
+        EXPECT_EQ(PendingExceptions(), 0u);
+        InvalidOperation();
+        const TFPUExceptionMask inner;
+        DivideByZero();
+    }
+    EXPECT_EQ(PendingExceptions(), callers);
 }
 
 TEST_F(SysTools, StartUpSetsOnlyTheSSEControlBitsThatTheProcessorHas) {
