@@ -177,7 +177,11 @@ void TTestPlug::StartFormula(std::string_view text) {
     parser_.AddExpression(text);
     // Folding would freeze Rand and the clocks. The first formula, the editor's default, has none of them.
     parser_.Optimize = false;
+    // The trial computes masked, like all of ours, but fails where the host's own word would have trapped.
+    ClearFPUExceptions();
     parser_.Evaluate();
+    if (UnmaskedFPUExceptions(TCallbackScope::CallersControlWord()) != 0)
+        throw EMathError();
     active_.store(true, std::memory_order_release);
 }
 

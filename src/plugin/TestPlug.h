@@ -31,8 +31,9 @@ public:
     /// tick clears the thread's x87 exceptions and leaves the normal control word loaded; otherwise it touches neither.
     void __stdcall Tick() noexcept override;
 
-    /// Replaces the formula and shows the result in the error line. After a failure there is no formula, and the host
-    /// keeps the last output.
+    /// [window thread] Replaces the formula and shows the result in the error line. After a failure there is no
+    /// formula, and the host keeps the last output. A formula fails that would have trapped under the control word with
+    /// which the host's call or message reached us.
     void Compile(std::string_view text) noexcept;
 
 private:

@@ -73,7 +73,7 @@ protected:
         const TFPUExceptionMask mask;
         if (!OnWindowThread())
             return IgnoreFailure(body);
-        const TCallbackScope scope;
+        const TCallbackScope scope(mask.CallersWord());
         ++runningOperations_;
         IgnoreFailure(body);
         if (--runningOperations_ == 0 && dismissed_)

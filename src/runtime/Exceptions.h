@@ -20,6 +20,12 @@ public:
     EIntOverflow() : EException("Integer overflow") {}
 };
 
+/// An arithmetic exception that the caller's x87 control word would have trapped.
+class EMathError : public EException {
+public:
+    EMathError() : EException("Floating point exception") {}
+};
+
 class EListError : public EException {
 public:
     explicit EListError(int index) : EException("List index out of bounds (" + std::to_string(index) + ")") {}

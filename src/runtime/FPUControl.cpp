@@ -4,6 +4,9 @@ namespace {
 
 constexpr std::uint16_t ReservedControlBit = 0x0040;
 
+/// The six exceptions, as masks in the control word and as flags in the status word.
+constexpr std::uint16_t ExceptionBits = 0x003F;
+
 /// The exception flags, the stack fault, and the summary bit with its copy in the busy bit. The rest of the status
 /// word, the stack top and the condition codes, is the code's own.
 constexpr std::uint16_t ExceptionStatusBits = 0x80FF;
@@ -44,6 +47,10 @@ void SetFPUControlWord(std::uint16_t word) {
 void ClearFPUExceptions() {
     asm volatile("fnclex");
     SetFPUControlWord(NormalControlWord);
+}
+
+std::uint16_t UnmaskedFPUExceptions(std::uint16_t word) {
+    return StatusWord() & ~word & ExceptionBits;
 }
 
 TFPUExceptionMask::TFPUExceptionMask() : callersWord_(WholeControlWord()), callersStatus_(StatusWord()) {

@@ -15,6 +15,9 @@ void SetFPUControlWord(std::uint16_t word);
 /// Clears the pending x87 exceptions and loads the normal word.
 void ClearFPUExceptions();
 
+/// The pending exceptions that `word` leaves unmasked: those that would have trapped under it.
+std::uint16_t UnmaskedFPUExceptions(std::uint16_t word);
+
 /// Computes under the normal word for a scope, with no exception pending, then gives the caller's x87 state back as it
 /// found it: the control word bit for bit, and the exceptions that were pending, which a caller may be collecting.
 class [[nodiscard]] TFPUExceptionMask {
@@ -23,6 +26,8 @@ public:
     TFPUExceptionMask(const TFPUExceptionMask&) = delete;
     TFPUExceptionMask& operator=(const TFPUExceptionMask&) = delete;
     ~TFPUExceptionMask();
+
+    std::uint16_t CallersWord() const { return callersWord_; }
 
 private:
     std::uint16_t callersWord_;

@@ -75,6 +75,7 @@ TEST_F(Caller, WithUnmaskedExceptionsIsNeverTrappedAndKeepsItsControlWord) {
         {"show", [&] { Open(*Instance); }},
         {"state", [&] { Instance->LoadState(TStateRecord{.Formula = "1/a + 1e308*10", .Page = 1}.Encode()); }},
         {"compile", [&] { Enter("a/b + sqrt(-1) + trunc(1e300)"); }},
+        {"harmless", [&] { Enter("a/2 + b"); }}, // The two before would have trapped, and are off.
         {"parameter", [&] { Instance->Plug().HandleParam(0, INT_MIN, pfFromFraction | pfUpdateControl | pfShowHint); }},
         {"resolution", [&] { Instance->SetResolution(0); }},
         {"drag", [&] { DragUp(0, 20), Release(); }},
@@ -94,7 +95,9 @@ TEST_F(Caller, WithUnmaskedExceptionsIsNeverTrappedAndKeepsItsControlWord) {
     EXPECT_FALSE(ErrorLineIsRed());
 
     // A tick alone leaves the exceptions masked.
+    SetControlWord(masked);
     Enter("1/b");
+    SetControlWord(unmasked);
     Host.Tick();
     EXPECT_EQ(ControlWord() & Traps, Traps);
     EXPECT_EQ(Tick(), FullScale);

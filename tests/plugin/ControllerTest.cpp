@@ -4,6 +4,13 @@
 
 using Controller = TPlugTest;
 
+namespace {
+
+/// A common default of a host's thread: it traps invalid operations, division by zero and overflow.
+constexpr std::uint16_t Unmasked = 0x1332;
+
+} // namespace
+
 TEST_F(Controller, ReportsOnlyChangesAndWhatTheHostAsksForAgain) {
     EXPECT_EQ(ErrorLine(), "Compiled ok");
     EXPECT_EQ(Tick(), std::nullopt);
@@ -113,7 +120,6 @@ TEST_F(Controller, AFailedTickStopsTheFormulaUntilTheNextCompile) {
 }
 
 TEST_F(Controller, CompilesUnderItsOwnControlWordAndOnlyATickThatEvaluatesLeavesThatLoaded) {
-    constexpr std::uint16_t Unmasked = 0x1332;
     const TFPUExceptionMask restore;
     std::uint16_t during = 0;
     InsideCall = [&](const THostCall& call) {
@@ -121,7 +127,7 @@ TEST_F(Controller, CompilesUnderItsOwnControlWordAndOnlyATickThatEvaluatesLeaves
             during = FPUControlWord();
     };
     SetFPUControlWord(Unmasked);
-    Plug().Compile("trunc(a/b) + SongTime");
+    Plug().Compile("trunc(a*b) + SongTime");
     EXPECT_EQ(FPUControlWord(), Unmasked);
     EXPECT_EQ(during, NormalControlWord);
     EXPECT_EQ(ErrorLine(), "Compiled ok");
@@ -135,6 +141,60 @@ TEST_F(Controller, CompilesUnderItsOwnControlWordAndOnlyATickThatEvaluatesLeaves
     SetFPUControlWord(Unmasked);
     Host.Tick();
     EXPECT_EQ(FPUControlWord(), Unmasked);
+}
+
+TEST_F(Controller, RefusesAFormulaThatWouldHaveTrappedUnderTheWordThatTheHostCameWith) {
+    // Every way in masks the exceptions before the compile is reached, but the host's word is the one that traps.
+    Window.Show(*Instance);
+    const auto pointAt = [&](const TControl& control) {
+        const TPoint centre = {control.Width() / 2, control.Height() / 2};
+        MovePointer(ScreenPoint(Plug().EditorHandle, control.BoundsRect().TopLeft() + centre));
+    };
+    const std::pair<const char*, std::function<void(const std::string&)>> ways[] = {
+        {"load", [&](const std::string& formula) { Instance->SetFormula(formula); }},
+        {"button",
+         [&](const std::string& formula) {
+             Editor().FormulaEdit->SetText(formula);
+             pointAt(*Editor().CompileBtn);
+             SendMouse(MOUSEEVENTF_LEFTDOWN);
+             SendMouse(MOUSEEVENTF_LEFTUP);
+             PumpMessages();
+         }},
+        {"enter",
+         [&](const std::string& formula) {
+             Editor().FormulaEdit->SetText(formula);
+             SetFocus(Editor().FormulaEdit->Handle());
+             PressKey(VK_RETURN);
+             PumpMessages();
+         }},
+        {"call", [&](const std::string& formula) { Plug().Compile(formula); }},
+    };
+    const struct {
+        std::uint16_t Word;
+        const char* Formula;
+        const char* Result;
+        std::optional<int> Output;
+    } cases[] = {
+        {NormalControlWord, "1/0", "Compiled ok", FullScale},
+        {Unmasked, "1/0", "Error compiling expression", std::nullopt},
+        {Unmasked, "a/3 + 1e-310", "Compiled ok", 0},
+        {Unmasked, "a/b", "Error compiling expression", std::nullopt},
+        {NormalControlWord, "1e308*10", "Compiled ok", FullScale},
+        {Unmasked, "1e308*10", "Error compiling expression", std::nullopt},
+    };
+    const TFPUExceptionMask restore;
+    for (const auto& [name, compile] : ways) {
+        for (const auto& step : cases) {
+            SCOPED_TRACE(name + std::string(" ") + step.Formula);
+            ClearFPUExceptions();
+            SetFPUControlWord(step.Word);
+            compile(step.Formula);
+            EXPECT_EQ(FPUControlWord(), step.Word);
+            EXPECT_EQ(ErrorLine(), step.Result);
+            Instance->Command(hcResendOutput);
+            EXPECT_EQ(Tick(), step.Output);
+        }
+    }
 }
 
 TEST_F(Controller, TheProcessingThreadAllocatesNothingAndATickTakesNoLock) {
