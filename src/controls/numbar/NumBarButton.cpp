@@ -68,11 +68,12 @@ void TNumBarButton::ArrowRepeat(TObject*) {
 
 void TNumBarButton::MouseUp(TMouseButton button, TShiftState shift, TPoint at) {
     // A lost capture has reported the release already, and the real one still comes to the control under the pointer.
-    if (!presses_.Contains(button))
-        return TQuickBtn::MouseUp(button, shift, at);
+    const bool endsPress = presses_.Contains(button);
     presses_.Exclude(button);
     const TWeak bar(&bar_);
     TQuickBtn::MouseUp(button, shift, at);
+    if (!endsPress)
+        return;
     StopDelayedCall();
     if (bar)
         bar->OnRelease(bar);
