@@ -3,6 +3,7 @@
 #include "expr/Function.h"
 #include "expr/Operands.h"
 #include "expr/Routines.h"
+#include "runtime/FPUControl.h"
 #include "runtime/Rounding.h"
 #include "support/SysTools.h"
 
@@ -11,7 +12,9 @@
 #include <limits>
 #include <numbers>
 
-// Saved songs depend on every value here, the odd ones included.
+// Saved songs depend on every value here, the odd ones included. A host's control word may trap on the exceptions
+// that a value raises, so each raises what its computation would on the x87, also where the runtime's routine
+// answers an edge case without them.
 
 namespace {
 
@@ -33,8 +36,10 @@ std::uint8_t LowByte(double a) {
 
 double Factorial(double a) {
     const std::int64_t n = Round(a);
-    if (n > LargestFiniteFactorial)
+    if (n > LargestFiniteFactorial) {
+        RaiseOverflow(); // As the product would.
         return std::numeric_limits<double>::infinity();
+    }
     long double product = 1;
     for (int factor = 2; factor <= n; ++factor)
         product *= factor;
@@ -70,9 +75,11 @@ constexpr auto Power = [](double a, double b) -> TReal {
         return PowerBySquaring(a, static_cast<std::int32_t>(b));
     if (a == 0)
         return 0;
-    // The value is e^(b ln a), which has none in these cases although `pow` may give one.
-    if (a < 0 || (a == 1 && !std::isfinite(b)))
+    // The value is e^(b ln a), an invalid operation in these cases, although `pow` may give one.
+    if (a < 0 || (a == 1 && !std::isfinite(b))) {
+        RaiseInvalidOperation();
         return NotANumber;
+    }
     return std::pow(TReal{a}, TReal{b});
 };
 
@@ -81,9 +88,52 @@ constexpr auto Unequal = [](long double a, long double b) {
     return std::isunordered(a, b) || std::abs(a - b) > Tolerance;
 };
 
+TReal SquareRoot(TReal a) {
+    const TReal root = std::sqrt(a);
+    if (std::isless(a, 0)) [[unlikely]]
+        RaiseInvalidOperation();
+    return root;
+}
+
+TReal Logarithm(TReal a) {
+    const TReal logarithm = std::log(a);
+    if (!std::isgreater(a, 0)) [[unlikely]] {
+        if (a == 0)
+            RaiseZeroDivide();
+        else if (std::isless(a, 0))
+            RaiseInvalidOperation();
+    }
+    return logarithm;
+}
+
+/// `result`, with the overflow raised where a finite `a` gave an infinity.
+TReal Overflowing(TReal result, TReal a) {
+    if (std::isinf(result) && std::isfinite(a)) [[unlikely]]
+        RaiseOverflow();
+    return result;
+}
+
+/// As ln(a + √(a² − 1)), which takes the root or the logarithm of a negative number below 1.
+TReal InverseCosh(TReal a) {
+    const TReal value = std::acosh(a);
+    if (std::isless(a, 1))
+        RaiseInvalidOperation();
+    return value;
+}
+
+/// As ln((1 + a) ÷ (1 − a)) ÷ 2, which takes the logarithm of 0 at ±1 and of a negative number beyond.
+TReal InverseTanh(TReal a) {
+    const TReal value = std::atanh(a);
+    if (std::abs(a) == 1)
+        RaiseZeroDivide();
+    else if (std::isgreater(std::abs(a), 1))
+        RaiseInvalidOperation();
+    return value;
+}
+
 /// The other leg of a right triangle with the hypotenuse 1.
 TReal OtherLeg(TReal a) {
-    return std::sqrt((1 + a) * (1 - a));
+    return SquareRoot((1 + a) * (1 - a));
 }
 
 struct TBuiltin {
@@ -140,14 +190,14 @@ constexpr TBuiltin BooleanOperators[] = {
 };
 
 constexpr TBuiltin Functions[] = {
-    {"exp", [](TReal a) { return std::exp(a); }},
+    {"exp", [](TReal a) { return Overflowing(std::exp(a), a); }},
     {"if", [](double a, double b, double c) { return LowByte(a) != 0 ? b : c; }},
     {"sqr", [](double a) { return a * a; }},
-    {"sqrt", [](TReal a) { return std::sqrt(a); }},
+    {"sqrt", [](TReal a) { return SquareRoot(a); }},
     {"abs", [](double a) { return std::abs(a); }},
     {"round", [](double a) { return Round(a); }},
     {"trunc", [](double a) { return FastTrunc(RoundToSingle(a)); }},
-    {"ln", [](TReal a) { return std::log(a); }},
+    {"ln", [](TReal a) { return Logarithm(a); }},
     {"log10", [](TReal a) { return std::log10(a); }},
     {"logN", [](long double a, long double b) { return std::log2(b) / std::log2(a); }},
     {"power", Power},
@@ -161,12 +211,12 @@ constexpr TBuiltin Functions[] = {
     {"arcsin", [](TReal a) { return std::atan2(a, OtherLeg(a)); }},
     {"arccos", [](TReal a) { return std::atan2(OtherLeg(a), a); }},
     {"arctan2", [](TReal a, TReal b) { return std::atan2(a, b); }},
-    {"sinh", [](TReal a) { return std::sinh(a); }},
-    {"cosh", [](TReal a) { return std::cosh(a); }},
+    {"sinh", [](TReal a) { return Overflowing(std::sinh(a), a); }},
+    {"cosh", [](TReal a) { return Overflowing(std::cosh(a), a); }},
     {"tanh", [](TReal a) { return std::tanh(a); }},
     {"arcsinh", [](TReal a) { return std::asinh(a); }},
-    {"arccosh", [](TReal a) { return std::acosh(a); }},
-    {"arctanh", [](TReal a) { return std::atanh(a); }},
+    {"arccosh", [](TReal a) { return InverseCosh(a); }},
+    {"arctanh", [](TReal a) { return InverseTanh(a); }},
     {"degtorad", [](double a) { return a * 0.017453292519943295; }},
     {"radtodeg", [](double a) { return a * 57.29577951308232; }},
 };

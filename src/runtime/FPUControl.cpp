@@ -1,5 +1,7 @@
 #include "runtime/FPUControl.h"
 
+#include <limits>
+
 namespace {
 
 constexpr std::uint16_t ReservedControlBit = 0x0040;
@@ -51,6 +53,21 @@ void ClearFPUExceptions() {
 
 std::uint16_t UnmaskedFPUExceptions(std::uint16_t word) {
     return StatusWord() & ~word & ExceptionBits;
+}
+
+void RaiseInvalidOperation() {
+    volatile long double zero = 0;
+    zero = zero / zero;
+}
+
+void RaiseZeroDivide() {
+    volatile long double zero = 0;
+    zero = 1 / zero;
+}
+
+void RaiseOverflow() {
+    volatile long double largest = std::numeric_limits<long double>::max();
+    largest = largest * 2;
 }
 
 TFPUExceptionMask::TFPUExceptionMask() : callersWord_(WholeControlWord()), callersStatus_(StatusWord()) {

@@ -18,6 +18,12 @@ void ClearFPUExceptions();
 /// The pending exceptions that `word` leaves unmasked: those that would have trapped under it.
 std::uint16_t UnmaskedFPUExceptions(std::uint16_t word);
 
+/// For a routine of the runtime that answers an edge case as the processor would, but leaves no exception pending.
+/// Each computes an operation that raises the exception on the x87, so a word that unmasks it traps here.
+void RaiseInvalidOperation();
+void RaiseZeroDivide();
+void RaiseOverflow();
+
 /// Computes under the normal word for a scope, with no exception pending, then gives the caller's x87 state back as it
 /// found it: the control word bit for bit, and the exceptions that were pending, which a caller may be collecting.
 class [[nodiscard]] TFPUExceptionMask {

@@ -1,5 +1,6 @@
 #include "support/Curves.h"
 
+#include "runtime/FPUControl.h"
 #include "runtime/Rounding.h"
 #include "support/AllTools.h"
 
@@ -10,7 +11,11 @@ float PanCentreGain = Sqrt2;
 float PanNormGain = 2.5665812f;
 
 float PowerCurve(float x, float tension) {
-    return RoundToSingle(std::exp(std::log(1.0L + tension) * x) - 1);
+    const long double power = std::exp(std::log(1.0L + tension) * x);
+    // The runtime gives an infinity beyond the extended range without the overflow that the host's word may trap on.
+    if (std::isinf(power) && std::isfinite(x) && std::isfinite(tension))
+        RaiseOverflow();
+    return RoundToSingle(power - 1);
 }
 
 float VolumeCurve(float x) {

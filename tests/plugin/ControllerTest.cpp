@@ -197,6 +197,65 @@ TEST_F(Controller, RefusesAFormulaThatWouldHaveTrappedUnderTheWordThatTheHostCam
     }
 }
 
+// The runtime's square root, logarithm, exponential and hyperbolic functions answer the edges of their domains
+// without the exception that the host's word traps on, so such a formula compiled and sent a value.
+TEST_F(Controller, RefusesEveryRoutineThatFaultsUnderTheHostsWordAndTakesItsEdgeOtherwise) {
+    const struct {
+        const char* Formula;
+        bool Faults;
+        int Output; ///< Under the masked word.
+    } cases[] = {
+        {"sqrt(-1)", true, 0},
+        {"sqrt(-0)", false, 0},
+        {"ln(0)", true, 0},
+        {"ln(-1)", true, 0},
+        {"ln(1e-300)", false, 0},
+        {"log10(-1)", true, 0},
+        {"logN(2, 0)", true, 0},
+        {"Log2(0)", true, 0},
+        {"exp(100000)", true, FullScale},
+        {"exp(709)", false, FullScale},
+        {"arcsin(2)", true, 0},
+        {"arcsin(1)", false, FullScale},
+        {"arccos(-1.5)", true, 0},
+        {"arccos(-1)", false, FullScale},
+        {"sinh(100000)", true, FullScale},
+        {"sinh(-100000)", true, 0},
+        {"sinh(710)", false, FullScale},
+        {"cosh(-100000)", true, FullScale},
+        {"cosh(710)", false, FullScale},
+        {"arccosh(0.5)", true, 0},
+        {"arccosh(1)", false, 0},
+        {"arctanh(1)", true, FullScale},
+        {"arctanh(-2)", true, 0},
+        {"arctanh(0.999)", false, FullScale},
+        {"power(-8, 1/3)", true, 0},
+        {"(-8)^0.5", true, 0},
+        {"power(-8, 3)", false, 0},
+        {"power(10, 1e10)", true, FullScale},
+        {"pow(10, 308.25)", false, FullScale},
+        {"171!", true, FullScale},
+        {"1e18!", true, FullScale},
+        {"170!", false, FullScale},
+        {"Tension(1e10, -3)", true, FullScale},
+        {"Tension(0.5, -3)", false, 21845},
+        {"sin(1e300)", false, 64160},
+    };
+    const TFPUExceptionMask restore;
+    for (const auto& [formula, faults, output] : cases) {
+        for (const std::uint16_t word : {NormalControlWord, Unmasked}) {
+            SCOPED_TRACE(formula + std::string(word == Unmasked ? " unmasked" : " masked"));
+            const bool refused = faults && word == Unmasked;
+            ClearFPUExceptions();
+            SetFPUControlWord(word);
+            Plug().Compile(formula);
+            EXPECT_EQ(ErrorLine(), refused ? "Error compiling expression" : "Compiled ok");
+            Instance->Command(hcResendOutput);
+            EXPECT_EQ(Tick(), refused ? std::nullopt : std::optional(output));
+        }
+    }
+}
+
 TEST_F(Controller, TheProcessingThreadAllocatesNothingAndATickTakesNoLock) {
     Window.Show(*Instance);
     Enter("Frac(Rand + SeededRand(a) + SongTime + Time + Date + MouseX + MouseY + Tension(b, 2) + Log2(3))");
