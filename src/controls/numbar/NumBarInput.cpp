@@ -61,10 +61,9 @@ void TNumBar::KeyDown(WORD& key, TShiftState shift) {
 void TNumBar::KeyUp(WORD& key, TShiftState shift) {
     const TWeak alive(this);
     TQuickBorderedControl::KeyUp(key, shift);
-    if (alive && KeyTarget(key)) {
-        keyPending_ = false;
+    // The loss of focus may have reported the release already.
+    if (alive && KeyTarget(key) && std::exchange(keyPending_, false))
         OnRelease(this);
-    }
 }
 
 void TNumBar::FocusChanged(bool focused) {

@@ -98,7 +98,8 @@ TEST_F(NumBar, KeysStepClampAndWrapInAnyRange) {
     }
 }
 
-TEST_F(NumBar, AKeyIsReleasedByItsReleaseOrByTheLossOfFocus) {
+// The loss of focus reports the release of a key that is down, and the key's own release reported it again.
+TEST_F(NumBar, AKeyIsReleasedOnceByItsReleaseOrByTheLossOfFocus) {
     Bar.SetFocus();
     Key(VK_RIGHT);
     Key(VK_UP, WM_KEYUP);
@@ -109,6 +110,9 @@ TEST_F(NumBar, AKeyIsReleasedByItsReleaseOrByTheLossOfFocus) {
     Bar.SetFocus();
     Key(VK_RIGHT);
     Form.SetFocus();
+    EXPECT_EQ(Releases.Count, 2);
+    Bar.SetFocus();
+    Key(VK_RIGHT, WM_KEYUP);
     EXPECT_EQ(Releases.Count, 2);
 }
 
