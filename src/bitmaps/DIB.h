@@ -87,7 +87,8 @@ public:
     void DrawLine(int width, TDIBColor color, float x1, float y1, float x2, float y2);
 
     /// Goes by the extension: ".bmp", ".png", ".tga", or any other through `TPicture`, whose graphic is assigned and
-    /// kept as a memory image. For ".dib" that is a new strip, which brings its cell count and draw mode.
+    /// kept as a memory image. For ".dib" that is a new strip, which brings its cell count and draw mode, once
+    /// `InitBitmaps` has registered it.
     void LoadFromFile(const std::string& fileName) override;
     /// 8-bit true colour with alpha gives 32 premultiplied bits, without `OnChange`; the rest 24 bits, over black.
     void LoadPNG(const std::string& fileName);

@@ -42,7 +42,8 @@ private:
     int ilCount_ = 1;
 };
 
-/// Registers `TDIBmp` with `TPicture`, for ".dib" files and the clipboard. Nothing else needs it.
+/// Registers `TDIBmp` with `TPicture`, for ".dib" files and the clipboard. A `TDIB` loads a ".dib" file through the
+/// picture too, so only after this.
 void InitBitmaps();
 
 /// Takes the registration back and frees what all bitmaps share. Whatever holds a bitmap goes first.
