@@ -111,8 +111,9 @@ private:
     bool HandleWindowMessage(TMessage& message);
     bool HandleInputMessage(TMessage& message);
     void RouteMouse(TMessage& message);
-    /// Whether a button goes up while a control of ours holds the capture with another button down: that release
-    /// belongs to the drag, and Windows, which would make a menu of it here or in a foreign parent, never sees it.
+    /// Whether a button goes up while a control of ours holds the capture: that release belongs to the drag, whichever
+    /// button it is, and Windows, which would make a menu of it here or in a foreign parent, never sees it. The holder
+    /// need not have had the press itself: a number bar drags for its knob and its arrows.
     bool IsReleaseWithinDrag(UINT msg) const;
     bool RouteContextMenu(LPARAM position);
     bool ChooseCursor(const TMessage& message);

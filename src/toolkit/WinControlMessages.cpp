@@ -101,9 +101,7 @@ void TWinControl::RouteMouse(TMessage& message) {
 
 bool TWinControl::IsReleaseWithinDrag(UINT msg) const {
     const auto action = ButtonActionOf(msg);
-    if (!action || action->Kind != TButtonAction::Release || systemProcedure_ || !handle_ || GetCapture() != handle_)
-        return false;
-    return !(GetCaptureControl()->heldButtons_ - action->Button).Empty();
+    return action && action->Kind == TButtonAction::Release && !systemProcedure_ && handle_ && GetCapture() == handle_;
 }
 
 bool TWinControl::RouteContextMenu(LPARAM position) {

@@ -23,6 +23,13 @@ std::vector<std::string> MenusOpenedBy(const std::function<void()>& gesture) {
     return opened;
 }
 
+/// The part of a top-level window that lies under the pointer, as a hit test names it.
+LRESULT PartUnderPointer(HWND window) {
+    POINT pointer;
+    GetCursorPos(&pointer);
+    return SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(pointer.x, pointer.y));
+}
+
 } // namespace
 
 TEST_F(Musician, BuildsAControllerAndFindsItAgainInTheSavedSong) {
@@ -136,11 +143,6 @@ TEST_F(Musician, SlowsADragWithTheRightButtonAndLetsGoOfItWithoutAMenu) {
         {"over the caption", KnobAt[0].Y + GetSystemMetrics(SM_CYCAPTION) / 2, HTCAPTION, {}},
         {"over the knob, without a drag", std::nullopt, HTCLIENT, {"TQuickPopupMenuWindow"}},
     };
-    const auto underPointer = [&] {
-        POINT pointer;
-        GetCursorPos(&pointer);
-        return SendMessageA(Window.Handle(), WM_NCHITTEST, 0, MAKELPARAM(pointer.x, pointer.y));
-    };
     const auto page = [&] { return TStateRecord::Decode(Instance->SaveState()).Page; };
     for (const auto& test : cases) {
         const int before = page();
@@ -149,7 +151,7 @@ TEST_F(Musician, SlowsADragWithTheRightButtonAndLetsGoOfItWithoutAMenu) {
                 DragUp(0, *test.DragUp);
             else
                 PointAt(KnobAt[0]);
-            EXPECT_EQ(underPointer(), test.Under) << test.Where;
+            EXPECT_EQ(PartUnderPointer(Window.Handle()), test.Under) << test.Where;
             SendMouse(MOUSEEVENTF_RIGHTDOWN);
             SendMouse(MOUSEEVENTF_RIGHTUP);
             if (test.DragUp)
@@ -158,5 +160,36 @@ TEST_F(Musician, SlowsADragWithTheRightButtonAndLetsGoOfItWithoutAMenu) {
             EXPECT_TRUE(PumpUntil([&] { return page() != before; })) << test.Where << ": the next click was lost";
         };
         EXPECT_EQ(MenusOpenedBy(gesture), test.Menus) << test.Where;
+    }
+}
+
+// Windows makes a menu of the release that ends a right-button drag too: letting go of the page selector over the
+// host's caption opened the host's window menu, which kept the next click, and over a knob the knob's menu.
+TEST_F(Musician, LetsGoOfARightButtonDragOfThePagesWithoutAMenu) {
+    Open(*Instance);
+    const struct {
+        const char* Where;
+        TPoint To;
+        LRESULT Under;
+        int Page;
+    } cases[] = {
+        {"over the caption", {InfoTabAt.X, -GetSystemMetrics(SM_CYCAPTION) / 2}, HTCAPTION, 0},
+        {"over a knob", KnobAt[0], HTCLIENT, 1},
+        {"where it began", InfoTabAt, HTCLIENT, 0},
+    };
+    const auto page = [&] { return TStateRecord::Decode(Instance->SaveState()).Page; };
+    for (const auto& test : cases) {
+        const auto gesture = [&] {
+            PointAt(InfoTabAt);
+            SendMouse(MOUSEEVENTF_RIGHTDOWN);
+            PointAt(test.To);
+            EXPECT_EQ(PartUnderPointer(Window.Handle()), test.Under) << test.Where;
+            SendMouse(MOUSEEVENTF_RIGHTUP);
+            PumpMessages();
+            EXPECT_EQ(page(), test.Page) << test.Where;
+            Click(test.Page == 0 ? GraphTabAt : InfoTabAt);
+            EXPECT_TRUE(PumpUntil([&] { return page() != test.Page; })) << test.Where << ": the next click was lost";
+        };
+        EXPECT_EQ(MenusOpenedBy(gesture), std::vector<std::string>{}) << test.Where;
     }
 }

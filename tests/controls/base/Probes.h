@@ -13,7 +13,9 @@ void FillWithCoordinates(TDIBmp& strip, int width, int height);
 /// How often the pointer has been hidden and not shown again.
 int PointerHideCount();
 
-/// A popup menu that never shows.
+/// A popup menu that never shows, and counts the times that it was asked to.
 struct TSilentMenu : TPopupMenu {
-    void Popup(TPoint) override {}
+    void Popup(TPoint) override { ++Asked; }
+
+    int Asked = 0;
 };

@@ -217,6 +217,30 @@ TEST_F(Wheel, MovesOnlyWhilePressedAndLeavesTheRightButtonToItsMenu) {
     Release();
 }
 
+// Windows makes a menu of a right release, which the form shows when the knob under the pointer has none: the release
+// that ended a right-button drag opened the form's menu.
+TEST_F(Wheel, ARightButtonDragOpensNoMenuAndARightClickOnlyTheKnobsOwn) {
+    TSilentMenu formMenu;
+    TSilentMenu knobMenu;
+    Form.PopupMenu = &formMenu;
+    const struct {
+        TPopupMenu* Menu;
+        int Up;
+        int KnobMenus;
+    } cases[] = {{nullptr, 3, 0}, {nullptr, 0, 0}, {&knobMenu, 0, 1}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        Knob->PopupMenu = test.Menu;
+        formMenu.Asked = knobMenu.Asked = 0;
+        Press(Right);
+        Drag(test.Up);
+        Release();
+        EXPECT_EQ(formMenu.Asked, 0);
+        EXPECT_EQ(knobMenu.Asked, test.KnobMenus);
+        ExpectIdle();
+    }
+}
+
 TEST_F(Wheel, TheEdgeBandsStepAndRepeat) {
     Knob->SetOptions({wwIncMode});
     Knob->SetHotSideY(5);

@@ -305,6 +305,37 @@ TEST_F(NumBar, APressIsReleasedOnceThoughALostCaptureEndedIt) {
         }
 }
 
+// Windows makes a menu of a right release, which the form shows when nothing under the pointer has one: the release
+// that ended a right-button drag opened the form's menu, most of all when the drag had begun on the knob or an arrow.
+TEST_F(NumBar, ARightButtonDragOpensNoMenuAndARightClickOnlyTheBarsOwn) {
+    TSilentMenu formMenu;
+    TSilentMenu barMenu;
+    Form.PopupMenu = &formMenu;
+    const struct {
+        const char* On;
+        TPoint At;
+        TPopupMenu* Menu;
+        int BarMenus;
+    } cases[] = {
+        {"the track", {100, 5}, nullptr, 0},
+        {"the knob", {30, 5}, nullptr, 0},
+        {"an arrow", {195, 5}, nullptr, 0},
+        {"the knob of a bar with a menu", {30, 5}, &barMenu, 1},
+    };
+    Bar.SetOptions({});
+    for (const auto& test : cases) {
+        Bar.PopupMenu = test.Menu;
+        Bar.SetPosition(0);
+        formMenu.Asked = barMenu.Asked = 0;
+        Mouse(Bar, WM_RBUTTONDOWN, test.At, MK_RBUTTON);
+        Mouse(Bar, WM_RBUTTONUP, {100, 40});
+        EXPECT_EQ(formMenu.Asked, 0) << test.On;
+        EXPECT_EQ(barMenu.Asked, test.BarMenus) << test.On;
+        EXPECT_FALSE(Bar.Tracking()) << test.On;
+        EXPECT_EQ(GetCapture(), nullptr) << test.On;
+    }
+}
+
 TEST_F(NumBar, TheGripIsEngravedAndSinksWhilePressed) {
     const auto look = [&](TPoint from, TPoint step) {
         Repaint();
