@@ -177,15 +177,27 @@ void TControl::ButtonDown(TButtonAction action, TShiftState shift, TPoint at) {
     heldButtons_.Include(action.Button);
     keyedButtons_.Put(action.Button, ButtonIsDown(action.Button));
 
+    bool capturedForPress = false;
     if (action.Button == mbLeft) {
         clicked_ = ControlStyle.Contains(csClickEvents) && !doubleClick;
-        if (ControlStyle.Contains(csCaptureMouse))
+        if (ControlStyle.Contains(csCaptureMouse)) {
+            capturedForPress = !MouseCapture();
             SetMouseCapture(true);
+        }
         if (alive && doubleClick && ControlStyle.Contains(csClickEvents))
             OnDblClick(this);
     }
     if (alive && !ControlStyle.Contains(csNoStdEvents))
         MouseDown(action.Button, shift, at);
+    if (alive && capturedForPress)
+        GiveBackCaptureOfUnseenRelease();
+}
+
+void TControl::GiveBackCaptureOfUnseenRelease() {
+    // Every change of hands forgets the presses of the loser, so a press still on record has kept its capture.
+    const bool pressInForce = Held(mbLeft) || Held(mbRight) || Held(mbMiddle);
+    if (heldButtons_.Contains(mbLeft) && !pressInForce && MouseCapture())
+        SetMouseCapture(false);
 }
 
 void TControl::ButtonUp(TMouseButton button, TShiftState shift, TPoint at) {

@@ -184,6 +184,9 @@ private:
 
     void ButtonDown(TButtonAction action, TShiftState shift, TPoint at);
     void ButtonUp(TMouseButton button, TShiftState shift, TPoint at);
+    /// A loop in a handler of a left press may have taken its release unseen. The capture taken for that press would
+    /// then keep the next click, wherever it was aimed; it goes back unless another press of the control is in force.
+    void GiveBackCaptureOfUnseenRelease();
     bool ShowContextMenu(TPoint screenPoint);
 
     TWinControl* parent_ = nullptr;

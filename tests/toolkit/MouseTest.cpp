@@ -95,6 +95,56 @@ TEST_F(MouseInput, TheRightButtonsOwnerHearsOfAReleaseByAnotherControl) {
     EXPECT_EQ(owner.TakeLog(), "down1@1 down1@1 up1 ");
 }
 
+// The loop of a menu, or of a dialog in another window, may take the release of a press from the queue and tell
+// nobody. The capture that the press had taken stayed, and the next click went to the control wherever it was aimed.
+TEST_F(MouseInput, APressWhoseReleaseALoopTookGivesBackItsCapture) {
+    auto& probe = Add<TProbe>(10, 10, 20, 20);
+    auto& other = Add<TProbe>(50, 10, 20, 20);
+    const auto take = [](UINT number) {
+        MSG message{};
+        for (int polls = 0; !PeekMessageA(&message, nullptr, number, number, PM_REMOVE) && polls < 3000; ++polls)
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_INPUT);
+        EXPECT_EQ(message.message, number) << "it never came";
+        return message;
+    };
+    const struct {
+        const char* Then;
+        std::function<void()> AfterTheLoop;
+        TControl* Holder;
+    } cases[] = {
+        {"nothing more", [] {}, nullptr},
+        {"the capture goes to another control", [&] { SetCaptureControl(&other); }, &other},
+        {"a right press comes",
+         [&] {
+             SendMouse(MOUSEEVENTF_RIGHTDOWN);
+             const MSG press = take(WM_RBUTTONDOWN);
+             DispatchMessageA(&press);
+         },
+         &probe},
+    };
+    const auto* test = std::begin(cases);
+    auto loop = [&](TObject*, TMouseButton button, TShiftState, TPoint) {
+        if (button != mbLeft)
+            return;
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        take(WM_LBUTTONUP);
+        test->AfterTheLoop();
+    };
+    probe.OnMouseDown = TMouseEvent::To(loop);
+    for (; test != std::end(cases); ++test) {
+        MovePointer(probe.ClientToScreen({5, 5}));
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        ASSERT_TRUE(PumpUntil([&] { return probe.Log.starts_with("down0"); })) << test->Then;
+        EXPECT_EQ(GetCaptureControl(), test->Holder) << test->Then;
+        if (test->Holder == &probe) {
+            SendMouse(MOUSEEVENTF_RIGHTUP);
+            EXPECT_TRUE(PumpUntil([&] { return GetCapture() == nullptr; })) << test->Then;
+        }
+        SetCaptureControl(nullptr);
+        probe.TakeLog();
+    }
+}
+
 TEST_F(MouseInput, AHandlerMayDestroyTheWholeWindow) {
     for (const bool onPress : {true, false}) {
         auto panel = std::make_unique<TWinControl>();

@@ -323,12 +323,14 @@ TEST_F(Wheel, NoDragBeginsOnceAHandlerHasEndedThePress) {
 }
 
 // The loop of a menu, or of a dialog in another window, may take the release and tell nobody of it. With no capture
-// to lose, only the thread's key state shows that the press has ended.
+// lost, only the thread's key state shows that the press has ended. The capture that a left press took stayed, and
+// the next click went to the knob wherever it was aimed.
 TEST_F(Wheel, NoDragBeginsOnceALoopInAHandlerHasTakenTheRelease) {
     const struct {
         DWORD Press, Release;
         UINT Taken;
     } buttons[] = {
+        {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, WM_LBUTTONUP},
         {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, WM_RBUTTONUP},
         {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, WM_MBUTTONUP},
     };
@@ -345,6 +347,8 @@ TEST_F(Wheel, NoDragBeginsOnceALoopInAHandlerHasTakenTheRelease) {
         EXPECT_LT(polls, 3000) << "the release never came";
     };
     Knob->OnMouseDown = TMouseEvent::To(loop);
+    TEventCounter formClicks;
+    Form.OnClick = formClicks.Event();
     for (; button != std::end(buttons); ++button) {
         SCOPED_TRACE(button - buttons);
         MovePointer(Knob->ClientToScreen(Centre));
@@ -352,6 +356,12 @@ TEST_F(Wheel, NoDragBeginsOnceALoopInAHandlerHasTakenTheRelease) {
         ASSERT_TRUE(PumpUntil([&] { return presses == button - buttons + 1; }));
         ExpectIdle();
         EXPECT_EQ(Drag(3), 0);
+
+        formClicks.Count = 0;
+        MovePointer(Form.ClientToScreen({10, 10}));
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        EXPECT_TRUE(PumpUntil([&] { return formClicks.Count == 1; })) << "the next click went elsewhere";
     }
 }
 
