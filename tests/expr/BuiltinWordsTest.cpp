@@ -96,4 +96,25 @@ TEST(BuiltinWords, IntegerDivisionThrowsWhereTheProcessorWouldTrap) {
     }
 }
 
+// The runtime answers the edges of these domains without the exception that their computation raises on the x87,
+// which a host's own control word traps on. Formulas of the plug-in reach the finite edges; these need infinities.
+TEST(BuiltinWords, AnInfiniteEdgeRaisesWhatItsComputationWould) {
+    constexpr std::uint16_t Invalid = 0x01;
+    constexpr std::uint16_t TheTrappingOnes = 0x0D; // Also zero divide and overflow.
+    const std::pair<std::string_view, std::uint16_t> cases[] = {
+        {"power(1,inf)", Invalid}, {"power(1,0-inf)", Invalid},
+        {"sqrt(0-inf)", Invalid},  {"ln(0-inf)", Invalid},
+        {"arcsin(inf)", Invalid},  {"arccosh(0-inf)", Invalid},
+        {"arctanh(inf)", Invalid}, {"exp(inf)", 0},
+        {"sinh(0-inf)", 0},        {"cosh(inf)", 0},
+        {"sqrt(nan)", 0},          {"ln(nan)", 0},
+        {"arctanh(nan)", 0},
+    };
+    for (const auto& [formula, raised] : cases) {
+        TTestParser parser;
+        parser.ValueOf(formula);
+        EXPECT_EQ(UnmaskedFPUExceptions(0) & TheTrappingOnes, raised) << formula;
+    }
+}
+
 } // namespace
