@@ -116,7 +116,7 @@ TReal Overflowing(TReal result, TReal a) {
 /// As ln(a + √(a² − 1)), which takes the root or the logarithm of a negative number below 1.
 TReal InverseCosh(TReal a) {
     const TReal value = std::acosh(a);
-    if (std::isless(a, 1))
+    if (std::isless(a, 1)) [[unlikely]]
         RaiseInvalidOperation();
     return value;
 }
@@ -124,9 +124,9 @@ TReal InverseCosh(TReal a) {
 /// As ln((1 + a) ÷ (1 − a)) ÷ 2, which takes the logarithm of 0 at ±1 and of a negative number beyond.
 TReal InverseTanh(TReal a) {
     const TReal value = std::atanh(a);
-    if (std::abs(a) == 1)
+    if (std::abs(a) == 1) [[unlikely]]
         RaiseZeroDivide();
-    else if (std::isgreater(std::abs(a), 1))
+    else if (std::isgreater(std::abs(a), 1)) [[unlikely]]
         RaiseInvalidOperation();
     return value;
 }
